@@ -1,0 +1,14 @@
+# Every target of ours builds with the same warnings; they must stay clean.
+function(doorsworth_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+endfunction()
+
+# A library whose pieces have not landed yet still has to be a valid target.
+function(doorsworth_ensure_sources target)
+  get_target_property(sources ${target} SOURCES)
+  if(NOT sources)
+    set(stub ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
+    file(WRITE ${stub} "// ${target} has no sources yet.\n")
+    target_sources(${target} PRIVATE ${stub})
+  endif()
+endfunction()

@@ -1,0 +1,8 @@
+# Time, objects and components, scenes, templates, routines, resources, data files, platform,
+# the headless harness, and the SDL window and main loop.
+target_sources(engine_core PRIVATE
+  src/platform/Version.cpp
+)
+target_sources(engine_sdl PRIVATE
+  src/sdl/SdlVersion.cpp
+)
