@@ -1,0 +1,57 @@
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <chrono>
+#include <time.h>
+
+namespace engine {
+
+namespace {
+struct Clock {
+    double delta = 0.0;
+    double sinceStart = 0.0;
+    double unscaledDelta = 0.0;
+    double unscaledSinceStart = 0.0;
+    std::int64_t frames = 0;
+    float scale = 1.0f;
+};
+Clock& State() {
+    static Clock clock;
+    return clock;
+}
+} // namespace
+
+float Time::DeltaTime() { return static_cast<float>(State().delta); }
+double Time::TimeSinceStart() { return State().sinceStart; }
+float Time::UnscaledDeltaTime() { return static_cast<float>(State().unscaledDelta); }
+double Time::UnscaledTimeSinceStart() { return State().unscaledSinceStart; }
+std::int64_t Time::FrameCount() { return State().frames; }
+float Time::TimeScale() { return State().scale; }
+void Time::SetTimeScale(float scale) { State().scale = std::max(0.0f, scale); }
+
+std::int64_t Time::TickCount() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+std::tm Time::LocalNow() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+void Time::BeginFrame(double realSecondsElapsed) {
+    Clock& clock = State();
+    double real = std::clamp(realSecondsElapsed, 0.0, MAX_DELTA_TIME);
+    clock.unscaledDelta = real;
+    clock.unscaledSinceStart += real;
+    clock.delta = real * clock.scale;
+    clock.sinceStart += clock.delta;
+    ++clock.frames;
+}
+
+void Time::Reset() { State() = Clock{}; }
+
+} // namespace engine
