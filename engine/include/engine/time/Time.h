@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+
+namespace engine {
+
+// The game clock. The main loop (or the test harness) calls BeginFrame once per frame with the
+// real time that passed; everything else only reads. Game code never asks SDL for time: the
+// game clock follows the time scale, so pausing (scale 0) stops every timer built on it.
+class Time {
+public:
+    // A stall (a long load, a debugger break) advances the game clock by at most this much.
+    static constexpr double MAX_DELTA_TIME = 1.0 / 3.0;
+
+    // Game-clock seconds of the current frame and since start; both follow TimeScale().
+    static float DeltaTime();
+    static double TimeSinceStart();
+    // Real seconds, clamped like the game clock but not scaled.
+    static float UnscaledDeltaTime();
+    static double UnscaledTimeSinceStart();
+    // Frames begun since start; the first frame is 1.
+    static std::int64_t FrameCount();
+
+    static float TimeScale();
+    static void SetTimeScale(float scale); // negative values are taken as 0
+
+    // Milliseconds since the machine started (CLOCK_BOOTTIME), for seeding and tick stamps.
+    static std::int64_t TickCount();
+    // The local calendar date and time now.
+    static std::tm LocalNow();
+
+    // Called by the loop at the start of every frame with the real seconds since the last one.
+    static void BeginFrame(double realSecondsElapsed);
+    // Back to the state at process start (tests).
+    static void Reset();
+};
+
+} // namespace engine
