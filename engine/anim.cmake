@@ -1,0 +1,11 @@
+# Animation state machines and clips, input state and scripting, audio clips, sources and the
+# mixer (engine_core); the SDL input, gamepad and audio device backends (engine_sdl).
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
+
+target_sources(engine_core PRIVATE
+  src/input/Input.cpp
+  src/input/InputScript.cpp
+  src/input/InputState.cpp
+  src/input/Key.cpp
+)
+target_link_libraries(engine_core PRIVATE PkgConfig::VORBISFILE)
