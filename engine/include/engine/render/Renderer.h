@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/Color.h"
+#include "engine/render/Image.h"
+#include "engine/render/PixelSize.h"
+#include "engine/render/RectF.h"
+#include "engine/render/Texture.h"
+
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+// One textured quad: the part `source` of the texture (all of it when none) drawn into `dest`
+// (output pixels), multiplied by `tint`, rotated by `angleDegrees` clockwise about the centre of
+// `dest`, mirrored as asked.
+struct TextureDraw {
+    const Texture* texture = nullptr;
+    std::optional<RectF> source;
+    RectF dest;
+    Color tint = Color::White();
+    float angleDegrees = 0.0f;
+    bool flipX = false;
+    bool flipY = false;
+};
+
+// What the engine draws with. The SDL backend draws through an SDL_Renderer; the headless one
+// records the calls for tests. Everything is in output pixels: on a high-DPI screen the output is
+// larger than the window, and all layout follows OutputSize(), never the window size.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual PixelSize OutputSize() const = 0;
+
+    // None when the picture is empty or the backend refuses it (logged by the backend).
+    virtual std::shared_ptr<Texture> CreateTexture(const Image& image) = 0;
+
+    virtual void BeginFrame(Color clearColor) = 0;
+    virtual void Draw(const TextureDraw& draw) = 0;
+    virtual void FillRect(const RectF& rect, Color color) = 0;
+    // Limits drawing to a rectangle (scroll views); none lifts the limit.
+    virtual void SetClip(std::optional<RectF> clip) = 0;
+    virtual void EndFrame() = 0;
+
+    // What has been drawn of the current frame, as an image (screenshots): call it before
+    // EndFrame, since presenting leaves the back buffer undefined. Empty when the backend cannot.
+    virtual Image ReadPixels() = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Renderer.h"
+
+#include <memory>
+
+struct SDL_Renderer;
+
+namespace engine {
+
+// Factories of the SDL backends (built in engine_sdl). The caller owns what they return.
+
+// Draws through an SDL_Renderer that the window code owns; the renderer must outlive the result.
+std::unique_ptr<Renderer> CreateSdlRenderer(SDL_Renderer* renderer);
+// A software renderer drawing into its own w x h surface, no window: screenshot tests,
+// benchmarks and the harness.
+std::unique_ptr<Renderer> CreateOffscreenSdlRenderer(PixelSize size);
+// SDL2_image: SVG through nanosvg at the asked size, PNG, PNG writing.
+std::unique_ptr<ImageCodec> CreateSdlImageCodec();
+
+} // namespace engine

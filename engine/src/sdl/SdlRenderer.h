@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+namespace engine::sdl {
+
+// The Renderer over an SDL_Renderer. Owns the renderer (and its target surface) only when made
+// offscreen; otherwise the window code owns them and must keep them alive.
+class SdlRenderer : public Renderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    // Software rendering into a surface of its own.
+    explicit SdlRenderer(PixelSize offscreenSize);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    bool Valid() const { return renderer_ != nullptr; }
+    SDL_Renderer* Native() const { return renderer_; }
+
+    PixelSize OutputSize() const override;
+    std::shared_ptr<Texture> CreateTexture(const Image& image) override;
+    void BeginFrame(Color clearColor) override;
+    void Draw(const TextureDraw& draw) override;
+    void FillRect(const RectF& rect, Color color) override;
+    void SetClip(std::optional<RectF> clip) override;
+    void EndFrame() override;
+    Image ReadPixels() override;
+
+private:
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr; // offscreen target, owned
+    bool owned_ = false;
+};
+
+} // namespace engine::sdl

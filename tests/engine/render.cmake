@@ -1,0 +1,8 @@
+# Rendering and the UI toolkit.
+doorsworth_test(engine-render-tests
+  SOURCES
+    render/ColorImageTest.cpp
+    render/HeadlessImageCodecTest.cpp
+    render/TextureCacheTest.cpp
+    render/SdlRenderTest.cpp
+  LIBS engine)

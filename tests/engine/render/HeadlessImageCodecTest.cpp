@@ -1,0 +1,52 @@
+#include "engine/render/HeadlessImageCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace engine {
+
+namespace {
+
+std::optional<PixelSize> SvgSize(const std::string& text) {
+    HeadlessImageCodec codec;
+    std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                        text.size());
+    return codec.NaturalSize(bytes, PictureFormat::Svg);
+}
+
+} // namespace
+
+TEST(HeadlessImageCodecTest, ReadsSvgSizes) {
+    struct Case {
+        const char* svg;
+        std::optional<PixelSize> size;
+    };
+    const Case cases[] = {
+        {R"(<svg width="200" height="100">)", PixelSize{200, 100}},
+        {R"(<svg width='12.5px' height='3'>)", PixelSize{13, 3}},
+        {R"(<?xml version="1.0"?><svg viewBox="0 0 64 128">)", PixelSize{64, 128}},
+        {R"(<svg viewBox="0,0,30,40" width="100%">)", PixelSize{30, 40}},
+        // stroke-width is not width
+        {R"(<svg stroke-width="3" viewBox="0 0 5 6">)", PixelSize{5, 6}},
+        {R"(<svg width="0" height="10">)", std::nullopt},
+        {R"(<svg width="-4" height="10">)", std::nullopt},
+        {R"(<svg width="1e9" height="10">)", std::nullopt},
+        {R"(<svg>)", std::nullopt},
+        {"not a picture", std::nullopt},
+        {R"(<svg width="5)", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SvgSize(c.svg), c.size) << c.svg;
+}
+
+TEST(HeadlessImageCodecTest, ReadsPngHeaderAndRejectsTruncated) {
+    HeadlessImageCodec codec;
+    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
+                                     'I',  'H', 'D', 'R', 0,    0,    1,    0,    0, 0, 0, 7};
+    EXPECT_EQ(codec.NaturalSize(png, PictureFormat::Png), (PixelSize{256, 7}));
+    png.resize(20);
+    EXPECT_FALSE(codec.NaturalSize(png, PictureFormat::Png));
+}
+
+} // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+
+#include "engine/platform/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+
+namespace {
+
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void ExpectNear(Color got, Color want, float tolerance = 0.03f) {
+    EXPECT_NEAR(got.r, want.r, tolerance);
+    EXPECT_NEAR(got.g, want.g, tolerance);
+    EXPECT_NEAR(got.b, want.b, tolerance);
+}
+
+const std::filesystem::path MEDIA = DOORSWORTH_TEST_DATA_DIR "/media";
+
+} // namespace
+
+TEST(SdlImageCodecTest, RasterisesSvgAtTheAskedSize) {
+    auto codec = CreateSdlImageCodec();
+    const auto bytes = ReadFile(MEDIA / "door-plate.svg");
+    const auto image = codec->Decode(bytes, PictureFormat::Svg, {400, 200});
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Width(), 400);
+    EXPECT_EQ(image->Height(), 200);
+    ExpectNear(image->At(200, 50), *Color::FromHex("#A0703F"));
+    ExpectNear(image->At(200, 150), *Color::FromHex("#7A5230"));
+    EXPECT_EQ(codec->NaturalSize(ReadFile(MEDIA / "candle.svg"), PictureFormat::Svg),
+              (PixelSize{64, 128}));
+}
+
+TEST(SdlImageCodecTest, BrokenPicturesGiveNothingAndALogLine) {
+    auto codec = CreateSdlImageCodec();
+    int lines = 0;
+    auto previous = Log::SetSink([&](LogChannel, std::string_view) { ++lines; });
+    Log::SetEchoToStderr(false);
+    EXPECT_FALSE(codec->Decode(ReadFile(MEDIA / "broken.png"), PictureFormat::Png, {8, 4}));
+    EXPECT_FALSE(codec->Decode({}, PictureFormat::Svg, {8, 4}));
+    EXPECT_FALSE(codec->Decode(ReadFile(MEDIA / "door-plate.svg"), PictureFormat::Svg, {0, 0}));
+    Log::SetSink(previous);
+    Log::SetEchoToStderr(true);
+    EXPECT_EQ(lines, 3);
+}
+
+TEST(SdlRendererTest, DrawsTintedMirroredTexturesAndReadsThemBack) {
+    auto renderer = CreateOffscreenSdlRenderer({64, 32});
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->OutputSize(), (PixelSize{64, 32}));
+    // Left half red, right half blue: mirrored, blue comes first.
+    Image picture(2, 1);
+    picture.Set(0, 0, {1, 0, 0, 1});
+    picture.Set(1, 0, {0, 0, 1, 1});
+    auto texture = renderer->CreateTexture(picture);
+    ASSERT_TRUE(texture);
+    renderer->BeginFrame(Color::Black());
+    TextureDraw draw;
+    draw.texture = texture.get();
+    draw.dest = {0, 0, 32, 32};
+    draw.flipX = true;
+    renderer->Draw(draw);
+    draw.flipX = false;
+    draw.dest = {32, 0, 32, 32};
+    draw.tint = {1, 1, 1, 0.5f};
+    renderer->Draw(draw);
+    renderer->FillRect({60, 28, 4, 4}, {0, 1, 0, 1});
+    const Image frame = renderer->ReadPixels();
+    renderer->EndFrame();
+    ASSERT_EQ(frame.Width(), 64);
+    ExpectNear(frame.At(4, 16), {0, 0, 1, 1});
+    ExpectNear(frame.At(28, 16), {1, 0, 0, 1});
+    ExpectNear(frame.At(36, 16), {0.5f, 0, 0, 1}); // half alpha over black
+    ExpectNear(frame.At(62, 30), {0, 1, 0, 1});
+}
+
+TEST(SdlRendererTest, ScreenshotRoundTripsThroughPng) {
+    auto renderer = CreateOffscreenSdlRenderer({16, 8});
+    auto codec = CreateSdlImageCodec();
+    ASSERT_TRUE(renderer);
+    renderer->BeginFrame(*Color::FromHex("#2A2140"));
+    const Image frame = renderer->ReadPixels();
+    const auto path = std::filesystem::temp_directory_path() / "doorsworth-render-test" / "a.png";
+    std::filesystem::remove(path);
+    ASSERT_TRUE(codec->SavePng(frame, path));
+    const auto back = codec->Decode(ReadFile(path), PictureFormat::Png, {});
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Width(), 16);
+    ExpectNear(back->At(3, 3), *Color::FromHex("#2A2140"));
+    std::filesystem::remove_all(path.parent_path());
+}
+
+} // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/render/TextureCache.h"
+#include "engine/render/HeadlessImageCodec.h"
+#include "engine/render/HeadlessRenderer.h"
+
+#include "engine/platform/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace engine {
+
+namespace {
+
+std::shared_ptr<Sprite> SvgSprite(int w, int h) {
+    const std::string text = "<svg width=\"" + std::to_string(w) + "\" height=\"" +
+                             std::to_string(h) + "\"><rect width=\"1\" height=\"1\"/></svg>";
+    return Sprite::FromBytes("test.svg", PictureFormat::Svg,
+                             std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+class TextureCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousSink_ =
+            Log::SetSink([this](LogChannel, std::string_view line) { lines_.emplace_back(line); });
+        Log::SetEchoToStderr(false);
+    }
+    void TearDown() override {
+        Log::SetSink(previousSink_);
+        Log::SetEchoToStderr(true);
+    }
+
+    HeadlessRenderer renderer_;
+    HeadlessImageCodec codec_;
+    TextureCache cache_{renderer_, codec_};
+    std::vector<std::string> lines_;
+    Log::Sink previousSink_;
+};
+
+} // namespace
+
+TEST_F(TextureCacheTest, SvgIsRasterisedAgainOnlyWhenTheDrawnSizeChangesNotably) {
+    auto sprite = SvgSprite(200, 100);
+    auto first = cache_.Get(*sprite, {400, 200});
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Width(), 400);
+    EXPECT_EQ(cache_.Get(*sprite, {420, 210}), first); // an animation's small squash
+    EXPECT_EQ(cache_.Rasterisations(), 1);
+
+    auto bigger = cache_.Get(*sprite, {800, 400}); // the window was enlarged
+    ASSERT_TRUE(bigger);
+    EXPECT_EQ(bigger->Width(), 800);
+    EXPECT_EQ(cache_.Get(*sprite, {400, 200}), first); // both sizes stay cached
+    EXPECT_EQ(cache_.Rasterisations(), 2);
+}
+
+TEST_F(TextureCacheTest, PngHasOneTextureAtItsOwnSize) {
+    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
+                                     'I',  'H', 'D', 'R', 0,    0,    0,    32,   0, 0, 0, 16};
+    auto sprite = Sprite::FromBytes("p.png", PictureFormat::Png, png);
+    ASSERT_TRUE(sprite);
+    auto a = cache_.Get(*sprite, {10, 10});
+    auto b = cache_.Get(*sprite, {1000, 500});
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a->Width(), 32);
+}
+
+TEST_F(TextureCacheTest, DegenerateAndHugeSizes) {
+    auto sprite = SvgSprite(100, 100);
+    EXPECT_FALSE(cache_.Get(*sprite, {0, 10}));
+    EXPECT_FALSE(cache_.Get(*sprite, {-5, -5}));
+    auto huge = cache_.Get(*sprite, {16000, 2000});
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->Width(), TextureCache::MAX_SIDE);
+    EXPECT_EQ(huge->Height(), TextureCache::MAX_SIDE / 8);
+}
+
+TEST_F(TextureCacheTest, BrokenPictureIsLoggedOnceAndSkipped) {
+    auto sprite = SvgSprite(10, 10);
+    ASSERT_TRUE(sprite);
+    // A renderer that refuses the texture is the same fault as a picture that does not decode.
+    class Refusing : public HeadlessRenderer {
+    public:
+        std::shared_ptr<Texture> CreateTexture(const Image&) override { return nullptr; }
+    } refusing;
+    TextureCache cache(refusing, codec_);
+    EXPECT_FALSE(cache.Get(*sprite, {10, 10}));
+    EXPECT_FALSE(cache.Get(*sprite, {10, 10}));
+    EXPECT_TRUE(sprite->Broken());
+    EXPECT_EQ(cache.Rasterisations(), 1);
+    EXPECT_EQ(lines_.size(), 1u);
+}
+
+TEST_F(TextureCacheTest, UnusedTexturesAreDroppedAfterAWhile) {
+    auto kept = SvgSprite(10, 10);
+    auto dropped = SvgSprite(10, 10);
+    cache_.Get(*kept, {10, 10});
+    cache_.Get(*dropped, {10, 10});
+    for (int i = 0; i <= TextureCache::FRAMES_KEPT_UNUSED; ++i) {
+        cache_.Get(*kept, {10, 10});
+        cache_.EndFrame();
+    }
+    EXPECT_EQ(cache_.TexturesKept(), 1u);
+    EXPECT_EQ(cache_.Rasterisations(), 2);
+}
+
+TEST(SpriteTest, LoadRejectsMissingAndForeignFiles) {
+    Log::SetEchoToStderr(false);
+    EXPECT_FALSE(Sprite::Load(DOORSWORTH_TEST_DATA_DIR "/media/nothing-here.svg"));
+    EXPECT_FALSE(Sprite::Load(DOORSWORTH_TEST_DATA_DIR "/media/door-plate.jpg"));
+    Log::SetEchoToStderr(true);
+    auto sprite = Sprite::Load(DOORSWORTH_TEST_DATA_DIR "/media/door-plate.svg");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->NaturalSize(), (PixelSize{200, 100}));
+    EXPECT_FLOAT_EQ(sprite->WorldWidth(), 2.0f);
+}
+
+} // namespace engine
