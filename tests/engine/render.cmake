@@ -5,4 +5,6 @@ doorsworth_test(engine-render-tests
     render/HeadlessImageCodecTest.cpp
     render/TextureCacheTest.cpp
     render/SdlRenderTest.cpp
+    render/SdlTextTest.cpp
+    render/TextLayoutTest.cpp
   LIBS engine)

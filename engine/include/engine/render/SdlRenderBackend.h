@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/FontBackend.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Renderer.h"
 
@@ -18,5 +19,7 @@ std::unique_ptr<Renderer> CreateSdlRenderer(SDL_Renderer* renderer);
 std::unique_ptr<Renderer> CreateOffscreenSdlRenderer(PixelSize size);
 // SDL2_image: SVG through nanosvg at the asked size, PNG, PNG writing.
 std::unique_ptr<ImageCodec> CreateSdlImageCodec();
+// SDL_ttf with HarfBuzz shaping.
+std::unique_ptr<FontBackend> CreateSdlTextBackend();
 
 } // namespace engine
