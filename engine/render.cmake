@@ -7,9 +7,11 @@ target_sources(engine_core PRIVATE
   src/render/HeadlessRenderer.cpp
   src/render/Image.cpp
   src/render/ImageCodec.cpp
+  src/render/OrthoProjection.cpp
   src/render/Sprite.cpp
   src/render/TextLayout.cpp
   src/render/TextureCache.cpp
+  src/ui/RectLayout.cpp
 )
 target_sources(engine_sdl PRIVATE
   src/sdl/SdlImageCodec.cpp

@@ -6,5 +6,7 @@ doorsworth_test(engine-render-tests
     render/TextureCacheTest.cpp
     render/SdlRenderTest.cpp
     render/SdlTextTest.cpp
+    render/OrthoProjectionTest.cpp
     render/TextLayoutTest.cpp
+    ui/RectLayoutTest.cpp
   LIBS engine)
