@@ -1,0 +1,141 @@
+#include "loc/Loc.h"
+
+#include "loc/FolderTextSource.h"
+
+#include <engine/platform/Log.h>
+
+namespace doorsworth {
+namespace {
+
+std::shared_ptr<LocTextSource> DefaultSource() {
+    return std::make_shared<FolderTextSource>(std::filesystem::path(DOORSWORTH_DEFAULT_ASSETS_DIR) /
+                                              "Resources");
+}
+
+std::unique_ptr<Loc>& InstanceSlot() {
+    static std::unique_ptr<Loc> instance;
+    return instance;
+}
+
+std::shared_ptr<LocTextSource>& InstanceSource() {
+    static std::shared_ptr<LocTextSource> source;
+    return source;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    std::size_t at = 0;
+    while ((at = text.find(from, at)) != std::string::npos) {
+        text.replace(at, from.size(), to);
+        at += to.size();
+    }
+}
+
+} // namespace
+
+Loc& Loc::Instance() {
+    std::unique_ptr<Loc>& instance = InstanceSlot();
+    if (!instance) {
+        if (!InstanceSource()) {
+            InstanceSource() = DefaultSource();
+        }
+        instance = std::make_unique<Loc>(InstanceSource(), SystemLanguage());
+    }
+    return *instance;
+}
+
+void Loc::UseTextSource(std::shared_ptr<LocTextSource> source) {
+    if (!source) {
+        engine::Log::Warning("Loc: no text source given; keeping the current one");
+        return;
+    }
+    InstanceSource() = source;
+    if (InstanceSlot()) {
+        InstanceSlot()->source = std::move(source);
+        InstanceSlot()->RefreshDictionnary();
+    }
+}
+
+Loc::Loc(std::shared_ptr<LocTextSource> source, Language language)
+    : source(std::move(source)), language(language) {
+    RefreshDictionnary();
+}
+
+void Loc::SetLanguage(Language newLanguage) {
+    if (newLanguage == language) {
+        return;
+    }
+    language = newLanguage;
+    RefreshDictionnary();
+}
+
+bool Loc::ApplyForcedLanguage(std::string_view languageName) {
+    const std::optional<Language> forced = ParseLanguage(languageName);
+    if (!forced) {
+        engine::Log::Warning("Loc: forced language \"" + std::string(languageName) +
+                             "\" names no language; keeping " +
+                             std::string(LanguageName(language)));
+        return false;
+    }
+    SetLanguage(*forced);
+    return true;
+}
+
+void Loc::RefreshDictionnary() {
+    dict.Clear();
+    if (!source) {
+        engine::Log::Error("Loc: no text source; every text shows as its tag");
+        return;
+    }
+    std::string path = GetLocFilePath();
+    std::optional<std::string> text = source->LoadText(path);
+    const std::string englishPath = LocFilePath(Language::English);
+    if (!text && path != englishPath) {
+        engine::Log::Warning("Loc: missing " + path + ", falling back to " + englishPath);
+        path = englishPath;
+        text = source->LoadText(path);
+    }
+    if (!text) {
+        engine::Log::Error("Loc: missing " + path + "; every text shows as its tag");
+        return;
+    }
+    dict = ParseTable(*text, path);
+}
+
+std::string Loc::Get(std::string_view tag) const {
+    const std::string* text = dict.Find(tag);
+    return text != nullptr ? *text : std::string(tag);
+}
+
+LocTable Loc::ParseTable(std::string_view text, std::string_view sourceName) {
+    LocTable table;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+
+        if (line.starts_with("#") || line.starts_with("//")) {
+            continue;
+        }
+        const auto tab = line.find('\t');
+        if (tab == std::string_view::npos || line.find('\t', tab + 1) != std::string_view::npos) {
+            continue;
+        }
+        std::string tag(line.substr(0, tab));
+        std::string value(line.substr(tab + 1));
+        ReplaceAll(value, "<br>", "\n");
+        std::erase(value, '\r');
+        if (table.Contains(tag)) {
+            engine::Log::Warning("Loc: tag \"" + tag + "\" stands twice in " +
+                                 std::string(sourceName) + "; keeping the first");
+            continue;
+        }
+        table.Add(std::move(tag), std::move(value));
+    }
+    return table;
+}
+
+Language Loc::SystemLanguage() {
+    return LanguageFromLocales(PreferredLocalesFromEnvironment());
+}
+
+} // namespace doorsworth
