@@ -1,11 +1,23 @@
 # Animation state machines and clips, input state and scripting, audio clips, sources and the
 # mixer (engine_core); the SDL input, gamepad and audio device backends (engine_sdl).
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
+find_package(yaml-cpp REQUIRED)
 
 target_sources(engine_core PRIVATE
+  src/anim/AnimationClip.cpp
+  src/anim/AnimatorController.cpp
+  src/anim/StateMachine.cpp
+  src/audio/AudioClip.cpp
+  src/audio/AudioDecoder.cpp
+  src/audio/AudioEngine.cpp
+  src/audio/AudioMixer.cpp
   src/input/Input.cpp
   src/input/InputScript.cpp
   src/input/InputState.cpp
   src/input/Key.cpp
 )
-target_link_libraries(engine_core PRIVATE PkgConfig::VORBISFILE)
+target_link_libraries(engine_core PRIVATE PkgConfig::VORBISFILE yaml-cpp)
+
+target_sources(engine_sdl PRIVATE
+  src/sdl/SdlAudioDevice.cpp
+)

@@ -1,6 +1,14 @@
-# Animation, input and audio.
+# Animation, input and audio. The audio tests encode their own Ogg files (libvorbisenc) and
+# call SDL directly to pick the dummy driver.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(ANIM_TEST_LIBS REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg sdl2)
 doorsworth_test(engine-media-tests
   SOURCES
-    input/InputStateTest.cpp
+    anim/StateMachineTest.cpp
+    audio/AudioDecoderTest.cpp
+    audio/AudioEngineTest.cpp
+    audio/AudioMixerTest.cpp
+    audio/SdlAudioDeviceTest.cpp
     input/InputScriptTest.cpp
-  LIBS engine_core)
+    input/InputStateTest.cpp
+  LIBS engine PkgConfig::ANIM_TEST_LIBS)

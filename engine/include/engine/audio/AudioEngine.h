@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixerGroup.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class NullAudioBackend;
+
+// Every sound that plays is a voice here: a clip, where it has got to, its source's volume,
+// a scale and an output group. Sources (AudioSource) own their voices through an owner id.
+// Main-thread calls change voices; Mix runs on the device's audio thread and adds every voice
+// into the output; one mutex, held briefly, keeps the two apart.
+class AudioEngine {
+public:
+    using VoiceId = std::uint64_t;
+    using OwnerId = std::uint64_t;
+
+    static AudioEngine& Instance();
+
+    // Installs a backend; null puts back a fresh null backend. The previous one is destroyed.
+    void SetBackend(std::unique_ptr<AudioBackend> backend);
+    AudioBackend& Backend() { return *backend_; }
+    // The null backend in use, or null when a device backend is installed.
+    NullAudioBackend* Recorder();
+
+    OwnerId NewOwner() { return ++lastOwner_; }
+
+    // Starts a voice; 0 when there is no clip (or it is empty). `volume` is the owner's
+    // volume, which SetOwnerVolume changes live; `scale` stays with the voice.
+    VoiceId Play(OwnerId owner, std::shared_ptr<const AudioClip> clip, float volume, float scale,
+                 bool loop, bool oneShot, std::shared_ptr<const AudioMixerGroup> group);
+    void StopVoice(VoiceId voice);
+    void StopOwner(OwnerId owner);
+    void SetOwnerVolume(OwnerId owner, float volume);
+    void SetOwnerGroup(OwnerId owner, std::shared_ptr<const AudioMixerGroup> group);
+    void SetVoiceLoop(VoiceId voice, bool loop);
+    bool IsVoicePlaying(VoiceId voice) const;
+    bool IsOwnerPlaying(OwnerId owner) const;
+    int VoiceCount() const;
+
+    // Adds every voice into `out` (interleaved stereo at AudioClip::MIX_RATE, cleared first)
+    // and retires the voices that ended. Any thread.
+    void Mix(std::span<float> out);
+    // Once per frame from the loop: with a backend that does not pull, advances the voices by
+    // the real time that passed.
+    void Update(float unscaledDeltaTime);
+    // Stops everything and puts back the null backend (tests).
+    void Reset();
+
+private:
+    AudioEngine();
+    ~AudioEngine();
+
+    struct Voice {
+        VoiceId id;
+        OwnerId owner;
+        std::shared_ptr<const AudioClip> clip;
+        std::shared_ptr<const AudioMixerGroup> group;
+        std::size_t frame = 0;
+        float volume = 1.0f;
+        float scale = 1.0f;
+        bool loop = false;
+    };
+
+    void MixLocked(std::span<float> out);
+
+    mutable std::mutex mutex_;
+    std::vector<Voice> voices_;
+    std::unique_ptr<AudioBackend> backend_;
+    std::vector<float> scratch_;
+    double pendingFrames_ = 0.0;
+    VoiceId lastVoice_ = 0;
+    OwnerId lastOwner_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,167 @@
+#include "engine/audio/AudioEngine.h"
+
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+AudioEngine& AudioEngine::Instance() {
+    static AudioEngine engine;
+    return engine;
+}
+
+AudioEngine::AudioEngine() : backend_(std::make_unique<NullAudioBackend>()) {}
+
+AudioEngine::~AudioEngine() {
+    // A device backend stops its audio thread before the voices go.
+    backend_.reset();
+}
+
+void AudioEngine::SetBackend(std::unique_ptr<AudioBackend> backend) {
+    // Destroyed outside the lock: closing a device waits for its callback, which takes it.
+    std::unique_ptr<AudioBackend> old = std::move(backend_);
+    backend_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
+    old.reset();
+    pendingFrames_ = 0.0;
+}
+
+NullAudioBackend* AudioEngine::Recorder() {
+    return dynamic_cast<NullAudioBackend*>(backend_.get());
+}
+
+AudioEngine::VoiceId AudioEngine::Play(OwnerId owner, std::shared_ptr<const AudioClip> clip,
+                                       float volume, float scale, bool loop, bool oneShot,
+                                       std::shared_ptr<const AudioMixerGroup> group) {
+    if (!clip || clip->Frames() == 0) {
+        return 0;
+    }
+    AudioBackend::PlayRecord record;
+    record.clip = clip->Name();
+    record.group = group ? group->Name() : "";
+    record.sourceVolume = volume;
+    record.scale = scale;
+    record.volume = volume * scale * (group ? group->EffectiveGain() : 1.0f);
+    record.loop = loop;
+    record.oneShot = oneShot;
+    record.frame = Time::FrameCount();
+
+    VoiceId id = 0;
+    {
+        std::lock_guard lock(mutex_);
+        id = ++lastVoice_;
+        voices_.push_back({id, owner, std::move(clip), std::move(group), 0, volume, scale, loop});
+    }
+    backend_->OnPlay(record);
+    return id;
+}
+
+void AudioEngine::StopVoice(VoiceId voice) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(voices_, [voice](const Voice& v) { return v.id == voice; });
+}
+
+void AudioEngine::StopOwner(OwnerId owner) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(voices_, [owner](const Voice& v) { return v.owner == owner; });
+}
+
+void AudioEngine::SetOwnerVolume(OwnerId owner, float volume) {
+    std::lock_guard lock(mutex_);
+    for (Voice& v : voices_) {
+        if (v.owner == owner) {
+            v.volume = volume;
+        }
+    }
+}
+
+void AudioEngine::SetOwnerGroup(OwnerId owner, std::shared_ptr<const AudioMixerGroup> group) {
+    std::lock_guard lock(mutex_);
+    for (Voice& v : voices_) {
+        if (v.owner == owner) {
+            v.group = group;
+        }
+    }
+}
+
+void AudioEngine::SetVoiceLoop(VoiceId voice, bool loop) {
+    std::lock_guard lock(mutex_);
+    for (Voice& v : voices_) {
+        if (v.id == voice) {
+            v.loop = loop;
+        }
+    }
+}
+
+bool AudioEngine::IsVoicePlaying(VoiceId voice) const {
+    std::lock_guard lock(mutex_);
+    return voice != 0 &&
+           std::ranges::any_of(voices_, [voice](const Voice& v) { return v.id == voice; });
+}
+
+bool AudioEngine::IsOwnerPlaying(OwnerId owner) const {
+    std::lock_guard lock(mutex_);
+    return std::ranges::any_of(voices_, [owner](const Voice& v) { return v.owner == owner; });
+}
+
+int AudioEngine::VoiceCount() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(voices_.size());
+}
+
+void AudioEngine::Mix(std::span<float> out) {
+    std::lock_guard lock(mutex_);
+    MixLocked(out);
+}
+
+void AudioEngine::MixLocked(std::span<float> out) {
+    std::ranges::fill(out, 0.0f);
+    const std::size_t frames = out.size() / AudioClip::MIX_CHANNELS;
+    for (Voice& v : voices_) {
+        const std::vector<float>& samples = v.clip->Samples();
+        const std::size_t clipFrames = v.clip->Frames();
+        const float gain = v.volume * v.scale * (v.group ? v.group->EffectiveGain() : 1.0f);
+        std::size_t written = 0;
+        while (written < frames && v.frame < clipFrames) {
+            const std::size_t n = std::min(frames - written, clipFrames - v.frame);
+            if (gain > 0.0f) {
+                const float* src = samples.data() + v.frame * AudioClip::MIX_CHANNELS;
+                float* dst = out.data() + written * AudioClip::MIX_CHANNELS;
+                for (std::size_t i = 0; i < n * AudioClip::MIX_CHANNELS; ++i) {
+                    dst[i] += src[i] * gain;
+                }
+            }
+            written += n;
+            v.frame += n;
+            if (v.frame >= clipFrames && v.loop) {
+                v.frame = 0;
+            }
+        }
+    }
+    std::erase_if(voices_, [](const Voice& v) { return v.frame >= v.clip->Frames(); });
+    for (float& s : out) {
+        s = std::clamp(s, -1.0f, 1.0f);
+    }
+}
+
+void AudioEngine::Update(float unscaledDeltaTime) {
+    if (backend_->PullsSamples() || !(unscaledDeltaTime > 0.0f)) {
+        return;
+    }
+    pendingFrames_ += static_cast<double>(unscaledDeltaTime) * AudioClip::MIX_RATE;
+    const auto frames = static_cast<std::size_t>(std::floor(pendingFrames_));
+    pendingFrames_ -= static_cast<double>(frames);
+    scratch_.resize(frames * AudioClip::MIX_CHANNELS);
+    std::lock_guard lock(mutex_);
+    MixLocked(scratch_);
+}
+
+void AudioEngine::Reset() {
+    SetBackend(nullptr);
+    std::lock_guard lock(mutex_);
+    voices_.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,113 @@
+#include "sdl/SdlAudioDevice.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDecoder.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/platform/Log.h"
+
+#include <cstring>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+std::shared_ptr<AudioClip> DecodeWav(std::span<const unsigned char> bytes,
+                                     const std::string& name) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+        Log::Error("Audio: " + name + " does not decode as WAV: " + SDL_GetError());
+        return nullptr;
+    }
+    // To float at the file's own rate and channels; the clip resamples to the mix rate.
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels,
+                          spec.freq) < 0) {
+        Log::Error("Audio: " + name + " has a WAV format SDL cannot convert: " + SDL_GetError());
+        SDL_FreeWAV(buffer);
+        return nullptr;
+    }
+    std::vector<Uint8> work(static_cast<std::size_t>(length) *
+                            static_cast<std::size_t>(cvt.len_mult));
+    std::memcpy(work.data(), buffer, length);
+    SDL_FreeWAV(buffer);
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+        Log::Error("Audio: " + name + " failed to convert: " + SDL_GetError());
+        return nullptr;
+    }
+    const int bytesOut = cvt.needed ? cvt.len_cvt : static_cast<int>(length);
+    std::span<const float> samples(reinterpret_cast<const float*>(work.data()),
+                                   static_cast<std::size_t>(bytesOut) / sizeof(float));
+    return AudioClip::FromSamples(name, spec.freq, spec.channels, samples);
+}
+
+} // namespace
+
+void InstallSdlWavDecoder() {
+    AudioDecoder::SetWavDecoder(DecodeWav);
+}
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
+    if (!(SDL_WasInit(SDL_INIT_AUDIO) & SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("Audio: no audio subsystem (") + SDL_GetError() +
+                     "); sounds go to the null backend");
+        return nullptr;
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0) {
+        Log::Plain(std::string("Audio: driver \"") + (driver ? driver : "none") +
+                   "\" has no device; sounds go to the null backend");
+        return nullptr;
+    }
+    SDL_AudioSpec want{};
+    want.freq = AudioClip::MIX_RATE;
+    want.format = AUDIO_F32SYS;
+    want.channels = AudioClip::MIX_CHANNELS;
+    want.samples = 1024;
+    want.callback = Callback;
+    SDL_AudioSpec have{};
+    // No changes allowed: SDL converts our float stereo to the device's own format.
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device == 0) {
+        Log::Warning(std::string("Audio: no output device (") + SDL_GetError() +
+                     "); sounds go to the null backend");
+        return nullptr;
+    }
+    SDL_PauseAudioDevice(device, 0);
+    Log::Plain(std::string("Audio: playing through \"") + driver + "\"");
+    return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(device));
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    SDL_CloseAudioDevice(device_);
+}
+
+std::string SdlAudioDevice::Name() const {
+    return std::string("sdl:") + SDL_GetCurrentAudioDriver();
+}
+
+void SdlAudioDevice::Callback(void*, Uint8* stream, int length) {
+    std::span<float> out(reinterpret_cast<float*>(stream),
+                         static_cast<std::size_t>(length) / sizeof(float));
+    AudioEngine::Instance().Mix(out);
+}
+
+bool StartSdlAudio() {
+    InstallSdlWavDecoder();
+    std::unique_ptr<SdlAudioDevice> device = SdlAudioDevice::Open();
+    if (!device) {
+        AudioEngine::Instance().SetBackend(nullptr);
+        return false;
+    }
+    AudioEngine::Instance().SetBackend(std::move(device));
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/audio/AudioDecoder.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/Log.h"
+
+#include "AudioTestSounds.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+class AudioDecoderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallSdlWavDecoder();
+        previous = Log::SetSink(
+            [this](LogChannel, std::string_view m) { logged += std::string(m) + "\n"; });
+        Log::SetEchoToStderr(false);
+    }
+    void TearDown() override {
+        Log::SetSink(previous);
+        Log::SetEchoToStderr(true);
+    }
+    std::string logged;
+    Log::Sink previous;
+};
+
+TEST_F(AudioDecoderTest, WavAndOggDecodeToTheMixFormatAtTheirLength) {
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> bytes;
+    };
+    const Case cases[] = {{"wav 22050 mono", test::SineWav(22050, 0.5f)},
+                          {"wav 48000 mono", test::SineWav(48000, 0.25f)},
+                          {"ogg 44100 stereo", test::SineOgg(44100, 0.5f)}};
+    const float lengths[] = {0.5f, 0.25f, 0.5f};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        auto clip = AudioDecoder::Decode(cases[i].bytes, cases[i].name);
+        ASSERT_TRUE(clip) << cases[i].name << ": " << logged;
+        EXPECT_NEAR(clip->Length(), lengths[i], 0.002) << cases[i].name;
+        float peak = 0;
+        for (float s : clip->Samples())
+            peak = std::max(peak, std::fabs(s));
+        EXPECT_NEAR(peak, 0.5f, 0.05f) << cases[i].name;
+    }
+}
+
+TEST_F(AudioDecoderTest, WhatDoesNotDecodeGivesNothingAndALogLine) {
+    std::vector<unsigned char> ogg = test::SineOgg(44100, 0.2f);
+    std::vector<unsigned char> truncatedOgg(ogg.begin(), ogg.begin() + 60);
+    std::vector<unsigned char> wav = test::SineWav(22050, 0.2f);
+    std::vector<unsigned char> badWav(wav.begin(), wav.begin() + 20);
+    const std::vector<unsigned char> noise = {'h', 'e', 'l', 'l', 'o'};
+    const std::pair<const char*, std::vector<unsigned char>> cases[] = {
+        {"truncated.ogg", truncatedOgg},
+        {"truncated.wav", badWav},
+        {"noise.ogg", noise},
+        {"empty", {}}};
+    for (const auto& [name, bytes] : cases) {
+        logged.clear();
+        EXPECT_FALSE(AudioDecoder::Decode(bytes, name)) << name;
+        EXPECT_NE(logged.find(name), std::string::npos) << name << " not logged: " << logged;
+    }
+    EXPECT_FALSE(AudioDecoder::DecodeFile("/nonexistent/file.ogg"));
+}
+
+TEST(AudioClipTest, MonoFeedsBothSidesAndBadFormatsAreRefused) {
+    const float mono[] = {0.25f, -0.5f};
+    auto clip = AudioClip::FromSamples("m", AudioClip::MIX_RATE, 1, mono);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Samples(), (std::vector<float>{0.25f, 0.25f, -0.5f, -0.5f}));
+    Log::SetEchoToStderr(false);
+    EXPECT_FALSE(AudioClip::FromSamples("bad", 0, 1, mono));
+    EXPECT_FALSE(AudioClip::FromSamples("bad", 44100, 0, mono));
+    Log::SetEchoToStderr(true);
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/NullAudioBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+std::shared_ptr<AudioClip> Constant(const char* name, float value, float seconds) {
+    std::vector<float> samples(static_cast<std::size_t>(seconds * AudioClip::MIX_RATE), value);
+    return AudioClip::FromSamples(name, AudioClip::MIX_RATE, 1, samples);
+}
+
+class AudioEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override { audio.Reset(); }
+    void TearDown() override { audio.Reset(); }
+    float MixOne() {
+        std::vector<float> out(2);
+        audio.Mix(out);
+        return out[0];
+    }
+    AudioEngine& audio = AudioEngine::Instance();
+};
+
+TEST_F(AudioEngineTest, VoicesAddUpScaledByVolumeScaleAndGroup) {
+    auto mixer = AudioMixer::Create("m");
+    auto sfx = mixer->AddGroup("SFX");
+    mixer->Expose("sfxVol", "SFX");
+    const auto owner = audio.NewOwner();
+    audio.Play(owner, Constant("a", 0.2f, 1), 0.5f, 1.0f, false, false, sfx);
+    audio.Play(owner, Constant("b", 0.2f, 1), 0.5f, 0.5f, false, true, sfx);
+    EXPECT_NEAR(MixOne(), 0.2f * 0.5f + 0.2f * 0.25f, 1e-6);
+    audio.SetOwnerVolume(owner, 1.0f);
+    EXPECT_NEAR(MixOne(), 0.2f + 0.1f, 1e-6);
+    mixer->SetFloat("sfxVol", -6.0206f);
+    EXPECT_NEAR(MixOne(), 0.15f, 1e-4);
+    mixer->SetFloat("sfxVol", -80.0f);
+    EXPECT_EQ(MixOne(), 0.0f);
+
+    const auto& plays = audio.Recorder()->Plays();
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_EQ(plays[1].clip, "b");
+    EXPECT_EQ(plays[1].group, "SFX");
+    EXPECT_FLOAT_EQ(plays[1].volume, 0.25f);
+    EXPECT_TRUE(plays[1].oneShot);
+}
+
+TEST_F(AudioEngineTest, OutputIsClampedAndVoicesEndWithTheirClip) {
+    const auto owner = audio.NewOwner();
+    for (int i = 0; i < 4; ++i) {
+        audio.Play(owner, Constant("loud", 0.5f, 0.01f), 1, 1, false, true, nullptr);
+    }
+    EXPECT_EQ(MixOne(), 1.0f);
+    std::vector<float> rest(AudioClip::MIX_RATE * 2);
+    audio.Mix(rest);
+    EXPECT_EQ(audio.VoiceCount(), 0);
+    EXPECT_FALSE(audio.IsOwnerPlaying(owner));
+}
+
+TEST_F(AudioEngineTest, LoopingVoicesWrapAndTheNullBackendAdvancesWithTheLoop) {
+    const auto owner = audio.NewOwner();
+    const auto loop = audio.Play(owner, Constant("loop", 0.1f, 0.1f), 1, 1, true, false, nullptr);
+    const auto once = audio.Play(owner, Constant("once", 0.1f, 0.1f), 1, 1, false, true, nullptr);
+    for (int i = 0; i < 10; ++i) {
+        audio.Update(1.0f / 60.0f);
+    }
+    EXPECT_TRUE(audio.IsVoicePlaying(loop));
+    EXPECT_FALSE(audio.IsVoicePlaying(once));
+    audio.SetVoiceLoop(loop, false);
+    audio.Update(0.2f);
+    EXPECT_FALSE(audio.IsVoicePlaying(loop));
+}
+
+TEST_F(AudioEngineTest, NothingPlaysWithoutAClip) {
+    EXPECT_EQ(audio.Play(audio.NewOwner(), nullptr, 1, 1, false, false, nullptr), 0u);
+    EXPECT_EQ(audio.Play(audio.NewOwner(), Constant("empty", 0, 0), 1, 1, false, false, nullptr),
+              0u);
+    EXPECT_TRUE(audio.Recorder()->Plays().empty());
+}
+
+} // namespace
+} // namespace engine
