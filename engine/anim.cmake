@@ -20,4 +20,6 @@ target_link_libraries(engine_core PRIVATE PkgConfig::VORBISFILE yaml-cpp)
 
 target_sources(engine_sdl PRIVATE
   src/sdl/SdlAudioDevice.cpp
+  src/sdl/SdlGamepads.cpp
+  src/sdl/SdlInput.cpp
 )

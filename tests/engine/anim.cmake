@@ -11,4 +11,7 @@ doorsworth_test(engine-media-tests
     audio/SdlAudioDeviceTest.cpp
     input/InputScriptTest.cpp
     input/InputStateTest.cpp
+    input/SdlInputTest.cpp
   LIBS engine PkgConfig::ANIM_TEST_LIBS)
+# The SDL backends' own headers are private to engine_sdl.
+target_include_directories(engine-media-tests PRIVATE ${PROJECT_SOURCE_DIR}/engine/src)
