@@ -1,0 +1,118 @@
+#include "model/Level.h"
+
+#include "core/Constants.h"
+#include "core/GameEventManager.h"
+#include "model/GameModeSource.h"
+#include "model/RoomResourceCounts.h"
+
+#include "engine/platform/Log.h"
+
+#include <algorithm>
+#include <string>
+
+namespace doorsworth {
+
+Level::Level(doorsworth::Game* game, int id, int nbRooms, int maxRoomReached, int seed)
+    : game_(game), id_(id), maxRoomReached_(maxRoomReached), endless_(GameModeSource::IsEndless()) {
+    const RoomResourceCounts counts = RoomResourceCounts::Current();
+    levelRandom_.emplace(seed);
+    centerDecorationsBag_.emplace(
+        RandomBag<IntWrapper>::CreateIntBag(counts.CenterDecorations - 1, *levelRandom_));
+    wrongDoorsBag_.emplace(
+        RandomBag<IntWrapper>::CreateIntBag(counts.WrongDoors - 1, *levelRandom_));
+
+    if (endless_) {
+        MakeRoom(0, 0);
+        MakeRoom(1, 0);
+    } else {
+        if (nbRooms < 1) {
+            // Room counts come from stored game infos; a floor always has a first room.
+            engine::Log::Error("Level " + std::to_string(id) + ": " + std::to_string(nbRooms) +
+                               " rooms asked for; making 1");
+            nbRooms = 1;
+        }
+        rooms_.reserve(static_cast<std::size_t>(nbRooms));
+        for (int i = 0; i < nbRooms; ++i) {
+            MakeRoom(i, id - 1);
+        }
+    }
+    GoToFirstRoom();
+}
+
+Level::Level(doorsworth::Game* game, int id, int maxRoomReached,
+             std::vector<std::shared_ptr<Room>> rooms)
+    : game_(game), id_(id), maxRoomReached_(maxRoomReached), rooms_(std::move(rooms)) {
+    if (rooms_.empty()) {
+        engine::Log::Error("Level " + std::to_string(id) + ": built over no rooms");
+    }
+    ForceRoomIDs();
+    GoToFirstRoom();
+}
+
+Level::Level(doorsworth::Game* game, int id, int maxRoomReached)
+    : game_(game), id_(id), maxRoomReached_(maxRoomReached) {}
+
+void Level::MakeRoom(int id, int layoutID) {
+    const int seed = levelRandom_->Next();
+    const int wrongDoor = wrongDoorsBag_->PickNext().value;
+    const int centerDecoration = centerDecorationsBag_->PickNext().value;
+    rooms_.push_back(std::make_shared<Room>(id, this, seed, wrongDoor, centerDecoration, layoutID));
+}
+
+void Level::GoToFirstRoom() {
+    currentRoom_ = rooms_.empty() ? nullptr : rooms_[0].get();
+    nextRoom_ = rooms_.size() > 1 ? rooms_[1].get() : nullptr;
+}
+
+void Level::OnCorrectDoorSelected() {
+    if (currentRoom_ == nullptr) {
+        engine::Log::Error("Level " + std::to_string(id_) +
+                           ": a door passed in a level without rooms");
+        return;
+    }
+    const int entered = currentRoom_->ID() + 1;
+    maxRoomReached_ = std::max(entered, maxRoomReached_);
+
+    if (endless_) {
+        currentRoom_ = nextRoom_;
+        const int next = currentRoom_->ID() + 1;
+        if (next >= RoomCount()) {
+            MakeRoom(next, GetLayoutID(next));
+        }
+        nextRoom_ = rooms_[static_cast<std::size_t>(next)].get();
+    } else {
+        if (entered >= RoomCount()) {
+            GameEventManager::Instance().DispatchLevelCompleted(id_);
+            return;
+        }
+        currentRoom_ = rooms_[static_cast<std::size_t>(entered)].get();
+        nextRoom_ = entered + 1 < RoomCount() ? rooms_[static_cast<std::size_t>(entered + 1)].get()
+                                              : nullptr;
+    }
+    GameEventManager::Instance().DispatchCurrentRoomTransition(entered);
+}
+
+void Level::OnWrongDoorSelected() {
+    GoToFirstRoom();
+    GameEventManager::Instance().DispatchCurrentRoomTransition(0);
+}
+
+void Level::RestartLevel(bool autoTransition) {
+    GoToFirstRoom();
+    if (autoTransition) {
+        GameEventManager::Instance().DispatchCurrentRoomTransition(0);
+    }
+}
+
+void Level::ForceRoomIDs() {
+    for (int i = 0; i < RoomCount(); ++i) {
+        rooms_[static_cast<std::size_t>(i)]->ForceRoomID(i);
+    }
+}
+
+int Level::GetLayoutID(int roomID) {
+    constexpr int run = Constants::NUMBER_OF_CONSECUTIVE_ROOMS_WITH_SAME_LAYOUT;
+    return (roomID % (run * ENDLESS_LAYOUT_COUNT)) / run;
+}
+
+} // namespace doorsworth

@@ -1,0 +1,42 @@
+#include "model/RoomResourceCounts.h"
+
+#include "engine/platform/Log.h"
+
+#include <string>
+
+namespace doorsworth {
+
+namespace {
+RoomResourceCounts& Published() {
+    static RoomResourceCounts counts;
+    return counts;
+}
+
+int AtLeastOne(int count, const char* what) {
+    if (count >= 1) {
+        return count;
+    }
+    engine::Log::Error(std::string("RoomResourceCounts: ") + what + " count " +
+                       std::to_string(count) + " is below 1; using 1");
+    return 1;
+}
+} // namespace
+
+RoomResourceCounts RoomResourceCounts::Current() {
+    return Published();
+}
+
+void RoomResourceCounts::Publish(const RoomResourceCounts& counts) {
+    RoomResourceCounts checked = counts;
+    checked.WrongDoors = AtLeastOne(counts.WrongDoors, "wrong-door figure");
+    checked.CenterDecorations = AtLeastOne(counts.CenterDecorations, "centre decoration");
+    checked.WallColors = AtLeastOne(counts.WallColors, "wall colour");
+    checked.Layouts = AtLeastOne(counts.Layouts, "layout");
+    Published() = checked;
+}
+
+void RoomResourceCounts::Withdraw() {
+    Published() = RoomResourceCounts{};
+}
+
+} // namespace doorsworth

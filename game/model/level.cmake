@@ -1,0 +1,9 @@
+# Rooms, levels, games and game infos.
+target_sources(game_core PRIVATE
+  model/Game.cpp
+  model/GameInfo.cpp
+  model/GameModeSource.cpp
+  model/Level.cpp
+  model/Room.cpp
+  model/RoomResourceCounts.cpp
+)

@@ -1,0 +1,9 @@
+doorsworth_test(model_test
+  SOURCES
+    model/GameInfoTest.cpp
+    model/GameTest.cpp
+    model/LevelTest.cpp
+    model/MansionGoldenTest.cpp
+    model/RoomTest.cpp
+  LIBS game_core game_test_support)
+target_include_directories(model_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/model)
