@@ -1,0 +1,149 @@
+#include "model/GameStats.h"
+
+#include "core/GameEventManager.h"
+#include "core/Prefs.h"
+
+#include "engine/time/Time.h"
+
+#include <limits>
+
+namespace doorsworth {
+
+namespace {
+
+std::unique_ptr<GameStats>& Slot() {
+    static std::unique_ptr<GameStats> instance;
+    return instance;
+}
+
+float Now() {
+    return static_cast<float>(engine::Time::TimeSinceStart());
+}
+
+void AddOneLong(const char* key) {
+    Prefs& prefs = Prefs::Instance();
+    std::int64_t value = prefs.GetLong(key, 0);
+    if (value < std::numeric_limits<std::int64_t>::max()) {
+        ++value;
+    }
+    prefs.SetLong(key, value);
+}
+
+// The 32-bit counters stop at their maximum rather than wrap to a negative count.
+void AddOneInt(const char* key) {
+    Prefs& prefs = Prefs::Instance();
+    int value = prefs.GetInt(key, 0);
+    if (value < std::numeric_limits<int>::max()) {
+        ++value;
+    }
+    prefs.SetInt(key, value);
+}
+
+} // namespace
+
+GameStats& GameStats::Instance() {
+    std::unique_ptr<GameStats>& instance = Slot();
+    if (!instance) {
+        instance.reset(new GameStats());
+    }
+    return *instance;
+}
+
+void GameStats::ResetInstance() {
+    Slot().reset();
+}
+
+GameStats::GameStats() {
+    GameEventManager& hub = GameEventManager::Instance();
+    hub.OnCorrectDoorSelected.Subscribe(this, &GameStats::OnCorrectDoorSelected);
+    hub.OnWrongDoorSelected.Subscribe(this, &GameStats::OnWrongDoorSelected);
+    hub.OnGameSceneLoaded.Subscribe(this, &GameStats::OnGameSceneLoaded);
+    hub.OnAnimationSkipped.Subscribe(this, &GameStats::OnAnimationSkipped);
+}
+
+GameStats::~GameStats() {
+    GameEventManager& hub = GameEventManager::Instance();
+    hub.OnCorrectDoorSelected.Unsubscribe(this, &GameStats::OnCorrectDoorSelected);
+    hub.OnWrongDoorSelected.Unsubscribe(this, &GameStats::OnWrongDoorSelected);
+    hub.OnGameSceneLoaded.Unsubscribe(this, &GameStats::OnGameSceneLoaded);
+    hub.OnAnimationSkipped.Unsubscribe(this, &GameStats::OnAnimationSkipped);
+}
+
+void GameStats::OnNewSession() {
+    AddOneLong(CURRENT_SESSION_ID_PREFSKEY);
+    Prefs::Instance().SetFloat(PLAY_TIME_THIS_SESSION_PREFSKEY, 0.0f);
+}
+
+void GameStats::OnDoorSelected(Door door) {
+    AddOneInt(door == Door::Left ? TOTAL_NB_OF_LEFT_DOOR_SELECTED_PREFSKEY
+                                 : TOTAL_NB_OF_RIGHT_DOOR_SELECTED_PREFSKEY);
+}
+
+void GameStats::OnCorrectDoorSelected(Door, int) {
+    AddOneLong(TOTAL_NB_OF_CORRECT_DOOR_SELECTED_PREFSKEY);
+}
+
+void GameStats::OnWrongDoorSelected() {
+    AddOneLong(TOTAL_NB_OF_WRONG_DOOR_SELECTED_PREFSKEY);
+    lastTimeSaved = Now();
+}
+
+void GameStats::OnGameSceneLoaded() {
+    lastTimeSaved = Now();
+}
+
+void GameStats::OnAnimationSkipped() {
+    AddOneInt(TOTAL_NB_OF_TIMES_SKIPPED_ANIM);
+}
+
+std::int64_t GameStats::GetNbOfCorrectDoorSelected() const {
+    return Prefs::Instance().GetLong(TOTAL_NB_OF_CORRECT_DOOR_SELECTED_PREFSKEY, 0);
+}
+
+std::int64_t GameStats::GetNbOfWrongDoorSelected() const {
+    return Prefs::Instance().GetLong(TOTAL_NB_OF_WRONG_DOOR_SELECTED_PREFSKEY, 0);
+}
+
+std::int64_t GameStats::GetNbOfLeftSelected() const {
+    return Prefs::Instance().GetLong(TOTAL_NB_OF_LEFT_DOOR_SELECTED_PREFSKEY, 0);
+}
+
+std::int64_t GameStats::GetNbOfRightDoorSelected() const {
+    return Prefs::Instance().GetLong(TOTAL_NB_OF_RIGHT_DOOR_SELECTED_PREFSKEY, 0);
+}
+
+std::int64_t GameStats::GetNbOfSkippedAnims() const {
+    return Prefs::Instance().GetLong(TOTAL_NB_OF_TIMES_SKIPPED_ANIM, 0);
+}
+
+float GameStats::GetLongestSessionPlaytime() const {
+    return Prefs::Instance().GetFloat(LONGEST_SESSION_PLAY_TIME_PREFSKEY, 0.0f);
+}
+
+float GameStats::GetTotalPlayTime() const {
+    return Prefs::Instance().GetFloat(TOTAL_PLAY_TIME_PREFSKEY, 0.0f);
+}
+
+void GameStats::RefreshTotalPlayTime() {
+    Prefs& prefs = Prefs::Instance();
+    const float now = Now();
+    const float total = prefs.GetFloat(TOTAL_PLAY_TIME_PREFSKEY, 0.0f);
+    const float last = prefs.GetFloat(PLAY_TIME_THIS_SESSION_PREFSKEY, 0.0f);
+    prefs.SetFloat(PLAY_TIME_THIS_SESSION_PREFSKEY, now);
+    prefs.SetFloat(TOTAL_PLAY_TIME_PREFSKEY, now + (total - last));
+    GameEventManager::Instance().DispatchUpdateSessionDuration();
+}
+
+void GameStats::ActualizeLongestSession() {
+    Prefs& prefs = Prefs::Instance();
+    const float now = Now();
+    if (prefs.GetFloat(LONGEST_SESSION_PLAY_TIME_PREFSKEY, 0.0f) < now) {
+        prefs.SetFloat(LONGEST_SESSION_PLAY_TIME_PREFSKEY, now);
+    }
+}
+
+float GameStats::SuperLevelChrono() const {
+    return Now() - lastTimeSaved;
+}
+
+} // namespace doorsworth
