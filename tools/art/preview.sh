@@ -103,8 +103,11 @@ for k in 0 1 2 3 4; do
         "$n/Art_Room_plateRight.png" -geometry +1260+202 -composite \
         "$n/Art_Room_floor$k.png" -geometry +0+820 -composite \
         "$n/Art_Decorations_$deco.png" -geometry +800+290 -composite \
-        "$n/Art_Didoz_idle0.png" -geometry +860+720 -composite \
+        "$n/Art_Didoz_idle0.png" -geometry +850+690 -composite \
         "$img"
+    if [ "$deco" = portrait ]; then
+        convert "$img" "$n/Art_Decorations_portraitEyes.png" -geometry +803+290 -composite "$img"
+    fi
     plate "$img" 560 $((k * 20 + 7))
     plate "$img" 1360 $((k * 20 + 8))
 
