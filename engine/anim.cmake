@@ -5,12 +5,14 @@ find_package(yaml-cpp REQUIRED)
 
 target_sources(engine_core PRIVATE
   src/anim/AnimationClip.cpp
+  src/anim/AnimationResources.cpp
   src/anim/AnimatorController.cpp
   src/anim/StateMachine.cpp
   src/audio/AudioClip.cpp
   src/audio/AudioDecoder.cpp
   src/audio/AudioEngine.cpp
   src/audio/AudioMixer.cpp
+  src/audio/AudioResources.cpp
   src/input/Input.cpp
   src/input/InputScript.cpp
   src/input/InputState.cpp

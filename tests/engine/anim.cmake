@@ -4,6 +4,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(ANIM_TEST_LIBS REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg sdl2)
 doorsworth_test(engine-media-tests
   SOURCES
+    anim/AnimationResourcesTest.cpp
     anim/StateMachineTest.cpp
     audio/AudioDecoderTest.cpp
     audio/AudioEngineTest.cpp

@@ -51,6 +51,7 @@ AudioEngine::VoiceId AudioEngine::Play(OwnerId owner, std::shared_ptr<const Audi
     VoiceId id = 0;
     {
         std::lock_guard lock(mutex_);
+        FollowClockLocked();
         id = ++lastVoice_;
         voices_.push_back({id, owner, std::move(clip), std::move(group), 0, volume, scale, loop});
     }
@@ -95,19 +96,22 @@ void AudioEngine::SetVoiceLoop(VoiceId voice, bool loop) {
     }
 }
 
-bool AudioEngine::IsVoicePlaying(VoiceId voice) const {
+bool AudioEngine::IsVoicePlaying(VoiceId voice) {
     std::lock_guard lock(mutex_);
+    FollowClockLocked();
     return voice != 0 &&
            std::ranges::any_of(voices_, [voice](const Voice& v) { return v.id == voice; });
 }
 
-bool AudioEngine::IsOwnerPlaying(OwnerId owner) const {
+bool AudioEngine::IsOwnerPlaying(OwnerId owner) {
     std::lock_guard lock(mutex_);
+    FollowClockLocked();
     return std::ranges::any_of(voices_, [owner](const Voice& v) { return v.owner == owner; });
 }
 
-int AudioEngine::VoiceCount() const {
+int AudioEngine::VoiceCount() {
     std::lock_guard lock(mutex_);
+    FollowClockLocked();
     return static_cast<int>(voices_.size());
 }
 
@@ -146,6 +150,17 @@ void AudioEngine::MixLocked(std::span<float> out) {
     }
 }
 
+void AudioEngine::AdvanceLocked(std::size_t frames) {
+    for (Voice& v : voices_) {
+        const std::size_t length = v.clip->Frames();
+        v.frame += frames;
+        if (v.loop && v.frame >= length) {
+            v.frame %= length;
+        }
+    }
+    std::erase_if(voices_, [](const Voice& v) { return v.frame >= v.clip->Frames(); });
+}
+
 void AudioEngine::Update(float unscaledDeltaTime) {
     if (backend_->PullsSamples() || !(unscaledDeltaTime > 0.0f)) {
         return;
@@ -153,15 +168,31 @@ void AudioEngine::Update(float unscaledDeltaTime) {
     pendingFrames_ += static_cast<double>(unscaledDeltaTime) * AudioClip::MIX_RATE;
     const auto frames = static_cast<std::size_t>(std::floor(pendingFrames_));
     pendingFrames_ -= static_cast<double>(frames);
-    scratch_.resize(frames * AudioClip::MIX_CHANNELS);
     std::lock_guard lock(mutex_);
-    MixLocked(scratch_);
+    AdvanceLocked(frames);
+}
+
+void AudioEngine::FollowClockLocked() {
+    if (backend_->PullsSamples()) {
+        return;
+    }
+    const double now = Time::UnscaledTimeSinceStart();
+    if (lastClock_ < 0.0 || now < lastClock_) {
+        lastClock_ = now; // first call, or the clock was reset
+        return;
+    }
+    const auto frames = static_cast<std::size_t>((now - lastClock_) * AudioClip::MIX_RATE);
+    if (frames > 0) {
+        lastClock_ += static_cast<double>(frames) / AudioClip::MIX_RATE;
+        AdvanceLocked(frames);
+    }
 }
 
 void AudioEngine::Reset() {
     SetBackend(nullptr);
     std::lock_guard lock(mutex_);
     voices_.clear();
+    lastClock_ = -1.0;
 }
 
 } // namespace engine

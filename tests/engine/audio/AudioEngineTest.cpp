@@ -1,6 +1,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,22 @@ TEST_F(AudioEngineTest, LoopingVoicesWrapAndTheNullBackendAdvancesWithTheLoop) {
     audio.SetVoiceLoop(loop, false);
     audio.Update(0.2f);
     EXPECT_FALSE(audio.IsVoicePlaying(loop));
+}
+
+TEST_F(AudioEngineTest, WithoutADeviceVoicesFollowTheRealClockEvenWhenTheGameIsPaused) {
+    Time::Reset();
+    Time::SetTimeScale(0.0f);
+    const auto owner = audio.NewOwner();
+    audio.Play(owner, Constant("sting", 0.1f, 0.5f), 1, 1, false, true, nullptr);
+    for (int i = 0; i < 20; ++i) {
+        Time::BeginFrame(1.0 / 60.0);
+    }
+    EXPECT_TRUE(audio.IsOwnerPlaying(owner));
+    for (int i = 0; i < 20; ++i) {
+        Time::BeginFrame(1.0 / 60.0);
+    }
+    EXPECT_FALSE(audio.IsOwnerPlaying(owner));
+    Time::Reset();
 }
 
 TEST_F(AudioEngineTest, NothingPlaysWithoutAClip) {

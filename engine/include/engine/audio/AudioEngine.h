@@ -42,15 +42,17 @@ public:
     void SetOwnerVolume(OwnerId owner, float volume);
     void SetOwnerGroup(OwnerId owner, std::shared_ptr<const AudioMixerGroup> group);
     void SetVoiceLoop(VoiceId voice, bool loop);
-    bool IsVoicePlaying(VoiceId voice) const;
-    bool IsOwnerPlaying(OwnerId owner) const;
-    int VoiceCount() const;
+    bool IsVoicePlaying(VoiceId voice);
+    bool IsOwnerPlaying(OwnerId owner);
+    int VoiceCount();
 
     // Adds every voice into `out` (interleaved stereo at AudioClip::MIX_RATE, cleared first)
     // and retires the voices that ended. Any thread.
     void Mix(std::span<float> out);
-    // Once per frame from the loop: with a backend that does not pull, advances the voices by
-    // the real time that passed.
+    // With a backend that does not pull samples, advances the voices by `unscaledDeltaTime`
+    // seconds. The engine's real clock (Time's unscaled time) is also followed by itself: every
+    // query first catches up with the time that passed since the last one, so voices end after
+    // their length in the headless harness with no system calling this.
     void Update(float unscaledDeltaTime);
     // Stops everything and puts back the null backend (tests).
     void Reset();
@@ -71,12 +73,14 @@ private:
     };
 
     void MixLocked(std::span<float> out);
+    void AdvanceLocked(std::size_t frames);
+    void FollowClockLocked();
 
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
     std::unique_ptr<AudioBackend> backend_;
-    std::vector<float> scratch_;
     double pendingFrames_ = 0.0;
+    double lastClock_ = -1.0; // Time::UnscaledTimeSinceStart() at the last catch-up
     VoiceId lastVoice_ = 0;
     OwnerId lastOwner_ = 0;
 };

@@ -1,0 +1,95 @@
+#include "engine/audio/AudioResources.h"
+
+#include "engine/audio/AudioDecoder.h"
+#include "engine/platform/Log.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+std::filesystem::path& RootOverride() {
+    static std::filesystem::path root;
+    return root;
+}
+std::map<std::string, std::shared_ptr<const AudioClip>>& Clips() {
+    static std::map<std::string, std::shared_ptr<const AudioClip>> clips;
+    return clips;
+}
+std::map<std::string, std::shared_ptr<AudioMixer>>& Mixers() {
+    static std::map<std::string, std::shared_ptr<AudioMixer>> mixers;
+    return mixers;
+}
+
+bool Exists(const std::filesystem::path& p) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(p, error);
+}
+
+} // namespace
+
+std::filesystem::path AudioResources::Root() {
+    if (!RootOverride().empty()) {
+        return RootOverride();
+    }
+    if (const char* env = std::getenv("DOORSWORTH_ASSETS"); env && *env) {
+        return std::filesystem::path(env) / "Resources";
+    }
+    return std::filesystem::path(DOORSWORTH_DEFAULT_ASSETS_DIR) / "Resources";
+}
+
+void AudioResources::SetRoot(std::filesystem::path root) {
+    RootOverride() = std::move(root);
+    ClearCache();
+}
+
+void AudioResources::ClearCache() {
+    Clips().clear();
+    Mixers().clear();
+}
+
+std::shared_ptr<const AudioClip> AudioResources::Clip(const std::string& path) {
+    if (auto it = Clips().find(path); it != Clips().end()) {
+        return it->second;
+    }
+    std::shared_ptr<const AudioClip> clip;
+    bool found = false;
+    for (const char* ext : {".ogg", ".wav"}) {
+        const auto file = Root() / (path + ext);
+        if (Exists(file)) {
+            found = true;
+            clip = AudioDecoder::DecodeFile(file.string());
+            break;
+        }
+    }
+    if (!found) {
+        Log::Error("Audio: no clip at resource path \"" + path + "\"");
+    }
+    Clips()[path] = clip;
+    return clip;
+}
+
+std::shared_ptr<AudioMixer> AudioResources::Mixer(const std::string& path) {
+    if (auto it = Mixers().find(path); it != Mixers().end()) {
+        return it->second;
+    }
+    std::shared_ptr<AudioMixer> mixer;
+    const auto file = Root() / (path + ".yaml");
+    std::ifstream in(file);
+    if (!in) {
+        Log::Error("Audio: no mixer at resource path \"" + path + "\"");
+    } else {
+        std::stringstream text;
+        text << in.rdbuf();
+        mixer = AudioMixer::Parse(text.str(), path);
+    }
+    Mixers()[path] = mixer;
+    return mixer;
+}
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/anim/AnimationResources.h"
+#include "engine/audio/AudioResources.h"
+#include "engine/platform/Log.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+class MediaResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AudioResources::SetRoot(std::string(DOORSWORTH_TEST_DATA_DIR) + "/anim");
+        AnimationResources::ClearCache();
+        previous = Log::SetSink(
+            [this](LogChannel, std::string_view m) { logged += std::string(m) + "\n"; });
+        Log::SetEchoToStderr(false);
+    }
+    void TearDown() override {
+        Log::SetSink(previous);
+        Log::SetEchoToStderr(true);
+        AudioResources::SetRoot({});
+        AnimationResources::ClearCache();
+    }
+    std::string logged;
+    Log::Sink previous;
+};
+
+TEST_F(MediaResourcesTest, ControllersLoadTheirClipsByPathAndAreCached) {
+    auto controller = AnimationResources::Controller("Anim/Door");
+    ASSERT_TRUE(controller) << logged;
+    EXPECT_EQ(controller, AnimationResources::Controller("Anim/Door"));
+    const auto& states = controller->Layers()[0].states;
+    ASSERT_EQ(states.size(), 3u);
+    EXPECT_EQ(states[1].clip, AnimationResources::Clip("Anim/DoorOpen"));
+    ASSERT_TRUE(states[1].clip);
+    EXPECT_EQ(states[1].clip->Events()[0].stringParameter, "loud");
+    // A state whose clip is missing still exists and writes nothing.
+    EXPECT_FALSE(states[2].clip);
+    EXPECT_NE(logged.find("Anim/Missing"), std::string::npos);
+}
+
+TEST_F(MediaResourcesTest, MissingAndBrokenFilesGiveNothingAndALogLine) {
+    const char* paths[] = {"Anim/Nope", "Audio/Broken", "Audio/Garbage", "Audio/Nope"};
+    EXPECT_FALSE(AnimationResources::Controller(paths[0]));
+    EXPECT_FALSE(AudioResources::Mixer(paths[1]));
+    EXPECT_FALSE(AudioResources::Clip(paths[2]));
+    EXPECT_FALSE(AudioResources::Clip(paths[3]));
+    for (const char* p : paths) {
+        EXPECT_NE(logged.find(p), std::string::npos) << p;
+    }
+    ASSERT_TRUE(AudioResources::Mixer("Audio/Mixer"));
+    EXPECT_EQ(AudioResources::Mixer("Audio/Mixer")->GroupNames(),
+              (std::vector<std::string>{"Master", "Music", "SFX"}));
+}
+
+} // namespace
+} // namespace engine
