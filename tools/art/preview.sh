@@ -31,6 +31,13 @@ for f in $files; do
             *) echo "lint: $f: <svg> has no $a" >&2; bad=1 ;;
         esac
     done
+    # This nanosvg reads unitless bounding-box gradient coordinates (x1="0.5") as pixels:
+    # write them as percentages, or use gradientUnits="userSpaceOnUse".
+    if grep -o '<\(linear\|radial\)Gradient[^>]*>' "$f" | grep -v userSpaceOnUse |
+        grep -Eq ' (x1|y1|x2|y2|cx|cy|r|fx|fy)="[-0-9.]+"'; then
+        echo "lint: $f: gradient coordinates without % (nanosvg misreads them)" >&2
+        bad=1
+    fi
     # nanosvg resolves a gradient when the shape using it is read: define it first.
     for id in $(grep -o 'url(#[A-Za-z0-9_-]*)' "$f" | sed 's/url(#\(.*\))/\1/' | sort -u); do
         use=$(grep -n "url(#$id)" "$f" | head -n1 | cut -d: -f1)
