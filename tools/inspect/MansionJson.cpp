@@ -1,0 +1,108 @@
+#include "MansionJson.h"
+
+#include "core/Constants.h"
+#include "model/Game.h"
+#include "model/GameModeSource.h"
+
+#include <sstream>
+
+namespace doorsworth::inspect {
+
+namespace {
+struct FixedMode : GameModeSource {
+    bool infinite = false;
+    bool challenge = false;
+    bool IsInfiniteMode() const override { return infinite; }
+    bool IsChallengeMode() const override { return challenge; }
+};
+
+// Puts the inspected mode and counts in place while the games are built, and the previous
+// ones back afterwards.
+class BuildSettings {
+public:
+    BuildSettings(InspectMode mode, const RoomResourceCounts& counts)
+        : previousMode_(GameModeSource::Current()), previousCounts_(RoomResourceCounts::Current()) {
+        mode_.infinite = mode == InspectMode::Infinite;
+        mode_.challenge = mode == InspectMode::Challenge;
+        GameModeSource::SetCurrent(&mode_);
+        RoomResourceCounts::Publish(counts);
+    }
+    ~BuildSettings() {
+        GameModeSource::SetCurrent(previousMode_);
+        RoomResourceCounts::Publish(previousCounts_);
+    }
+    BuildSettings(const BuildSettings&) = delete;
+    BuildSettings& operator=(const BuildSettings&) = delete;
+
+private:
+    FixedMode mode_;
+    const GameModeSource* previousMode_;
+    RoomResourceCounts previousCounts_;
+};
+
+void WriteRooms(std::ostringstream& out, const Level& level, std::size_t count,
+                const char* indent) {
+    out << "{\"ID\": " << level.ID() << ", \"rooms\": [\n";
+    for (std::size_t i = 0; i < count; ++i) {
+        const Room& room = *level.Rooms()[i];
+        out << indent << "  {\"ID\": " << room.ID() << ", \"validDoor\": \""
+            << DoorName(room.GetValidDoor()) << "\", \"WrongDoorID\": " << room.WrongDoorID()
+            << ", \"CenterDecorationID\": " << room.CenterDecorationID()
+            << ", \"WallColorID\": " << room.WallColorID() << ", \"LayoutID\": " << room.LayoutID()
+            << ", \"leftPlateNumbers\": " << room.leftPlateNumbers()
+            << ", \"rightPlateNumbers\": " << room.rightPlateNumbers() << "}"
+            << (i + 1 < count ? "," : "") << "\n";
+    }
+    out << indent << "]}";
+}
+} // namespace
+
+std::string MansionJson::Write(const GameInfo& info, InspectMode mode,
+                               const RoomResourceCounts& counts, int endlessRooms) {
+    BuildSettings settings(mode, counts);
+    const RoomResourceCounts used = RoomResourceCounts::Current();
+
+    std::ostringstream out;
+    out << "{\n  \"seed\": " << info.Seed << ",\n  \"mode\": \"" << InspectModeName(mode)
+        << "\",\n  \"resourceCounts\": {\"WrongDoors\": " << used.WrongDoors
+        << ", \"CenterDecorations\": " << used.CenterDecorations
+        << ", \"WallColors\": " << used.WallColors << "},\n";
+
+    if (mode == InspectMode::Campaign) {
+        // The super level renumbers the rooms it shares with the floors, so the floors come
+        // from a game that plays floor 1 and the super level from a second one.
+        GameInfo floorsInfo = info;
+        floorsInfo.CurrentLevelId = Constants::FIRST_LEVEL_ID;
+        const Game floors(floorsInfo);
+        out << "  \"floors\": [\n";
+        const auto& levels = floors.Floors();
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            out << "    ";
+            WriteRooms(out, *levels[i], levels[i]->Rooms().size(), "    ");
+            out << (i + 1 < levels.size() ? "," : "") << "\n";
+        }
+        out << "  ],\n";
+
+        GameInfo superInfo = info;
+        superInfo.CurrentLevelId = Constants::SUPER_LEVEL_ID;
+        const Game super(superInfo);
+        out << "  \"superLevel\": ";
+        WriteRooms(out, *super.CurrentLevel(), super.CurrentLevel()->Rooms().size(), "  ");
+        out << "\n}\n";
+    } else {
+        GameInfo endlessInfo = info;
+        endlessInfo.NbRoomsPerLevel = {1};
+        endlessInfo.CurrentLevelId = Constants::FIRST_LEVEL_ID;
+        Game game(endlessInfo);
+        Level& endless = *game.CurrentLevel();
+        while (endless.Rooms().size() < static_cast<std::size_t>(endlessRooms)) {
+            endless.OnCorrectDoorSelected();
+        }
+        out << "  \"endless\": ";
+        WriteRooms(out, endless, static_cast<std::size_t>(endlessRooms), "  ");
+        out << "\n}\n";
+    }
+    return out.str();
+}
+
+} // namespace doorsworth::inspect
