@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The file operations a durable save is made of, one call per step, so that a test can stop a
+// save between any two of them (see MemoryFileSystem) and check what the next start finds.
+//
+// Nothing written is durable until it is synced: WriteFile puts bytes in a file, SyncFile makes
+// them survive a power cut, Rename replaces the target atomically, and SyncDirectory makes the
+// renames and new names of a folder survive a power cut. Every operation throws
+// std::system_error when the file system refuses it.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual bool Exists(const std::filesystem::path& path) = 0;
+    // The whole content, or std::nullopt when there is no such file.
+    virtual std::optional<std::string> ReadFile(const std::filesystem::path& path) = 0;
+    virtual void CreateDirectories(const std::filesystem::path& folder) = 0;
+    // Creates or truncates the file and writes every byte.
+    virtual void WriteFile(const std::filesystem::path& path, std::string_view bytes) = 0;
+    virtual void SyncFile(const std::filesystem::path& path) = 0;
+    virtual void SyncDirectory(const std::filesystem::path& folder) = 0;
+    // Atomically replaces `to` (if present) by `from`.
+    virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    // Removes the file; an absent file is not an error.
+    virtual void Remove(const std::filesystem::path& path) = 0;
+};
+
+} // namespace engine

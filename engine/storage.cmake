@@ -1,0 +1,9 @@
+# Durable files (the file system interface, atomic replacement, the key-value store) and the
+# stack capture of the game's logger.
+target_sources(engine_core PRIVATE
+  src/platform/StackCapture.cpp
+  src/storage/AtomicFile.cpp
+  src/storage/KeyValueStore.cpp
+  src/storage/LocalFileSystem.cpp
+  src/storage/MemoryFileSystem.cpp
+)

@@ -1,0 +1,188 @@
+#include "core/Logger.h"
+
+#include "engine/platform/Log.h"
+#include "engine/time/Time.h"
+
+#include <ctime>
+
+namespace doorsworth {
+
+namespace {
+struct State {
+    LogLevel mainLogLevel = LogLevel::LOG_ALL;
+    std::map<std::string, LogLevel, std::less<>> filters{
+        {Logger::LOGGER_FILTER, LogLevel::LOG_ALL}};
+    std::deque<Log> logs;
+    int logsLimit = Logger::DEFAULT_LOGLIMIT;
+};
+
+State& Current() {
+    static State state;
+    return state;
+}
+
+std::string ToUpper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return upper;
+}
+
+// Inlined into each severity operation so that the stack it records starts at its caller.
+[[gnu::always_inline]] inline void Emit(LogLevel level, engine::LogChannel channel,
+                                        std::string_view filter, std::string_view message) {
+    Logger::AddLog(message, filter, level);
+    if (Logger::CheckLogLevel(level) && Logger::CheckLogFilter(message, filter, level)) {
+        std::string line = Logger::GetTimeStamp();
+        line += " | ";
+        line += Logger::GetFrameStamp();
+        line += " | ";
+        line += filter;
+        line += " : ";
+        line += message;
+        engine::Log::Write(channel, line);
+    }
+    engine::StackCapture::KeepFrame();
+}
+} // namespace
+
+void Logger::Severe(std::string_view filter, std::string_view log) {
+    Emit(LogLevel::LOG_SEVERE, engine::LogChannel::Error, filter, log);
+}
+
+void Logger::Warning(std::string_view filter, std::string_view log) {
+    Emit(LogLevel::LOG_WARNING, engine::LogChannel::Warning, filter, log);
+}
+
+void Logger::Info(std::string_view filter, std::string_view log) {
+    Emit(LogLevel::LOG_INFO, engine::LogChannel::Plain, filter, log);
+}
+
+void Logger::Debug(std::string_view filter, std::string_view log) {
+    Emit(LogLevel::LOG_DEBUG, engine::LogChannel::Plain, filter, log);
+}
+
+void Logger::Hidebug(std::string_view filter, std::string_view log) {
+    Emit(LogLevel::LOG_HIDEBUG, engine::LogChannel::Plain, filter, log);
+}
+
+void Logger::SetLogLevel(LogLevel level) {
+    Current().mainLogLevel = level;
+}
+
+LogLevel Logger::GetLogLevel() {
+    return Current().mainLogLevel;
+}
+
+void Logger::ConfigureFilter(std::string_view filter, LogLevel filterLevel) {
+    if (filter.empty()) {
+        Warning(LOGGER_FILTER, "No filter tag to add");
+        return;
+    }
+    auto& filters = Current().filters;
+    if (auto exact = filters.find(filter); exact != filters.end()) {
+        exact->second = filterLevel;
+        return;
+    }
+    filters[ToUpper(filter)] = filterLevel;
+}
+
+void Logger::RemoveFilter(std::string_view filter) {
+    auto& filters = Current().filters;
+    if (filters.empty()) {
+        Warning(LOGGER_FILTER, "Fail to Remove '" + std::string(filter) +
+                                   "' tag because it doesn't exist in the list");
+        return;
+    }
+    if (auto found = filters.find(filter); found != filters.end()) {
+        filters.erase(found);
+    }
+}
+
+const std::map<std::string, LogLevel, std::less<>>& Logger::GetFilters() {
+    return Current().filters;
+}
+
+void Logger::ConfigureLogsLimit(int newLogsLimit) {
+    Current().logsLimit = newLogsLimit < 0 ? 0 : newLogsLimit;
+    ResizeQueue();
+}
+
+int Logger::GetLogsLimit() {
+    return Current().logsLimit;
+}
+
+const std::deque<Log>& Logger::GetLogs() {
+    return Current().logs;
+}
+
+void Logger::ClearLogs() {
+    Current().logs.clear();
+}
+
+bool Logger::CheckLogLevel(LogLevel level) {
+    return static_cast<int>(Current().mainLogLevel) >= static_cast<int>(level);
+}
+
+bool Logger::CheckLogFilter(std::string_view log, std::string_view logFilter, LogLevel level) {
+    if (logFilter.empty()) {
+        std::string warning = "You should pass a filter entry with the log : ";
+        warning += log.substr(0, 15);
+        warning += "...";
+        Warning(LOGGER_FILTER, warning);
+        return true;
+    }
+    const auto& filters = Current().filters;
+    if (filters.empty()) {
+        return false;
+    }
+    auto found = filters.find(logFilter);
+    if (found != filters.end()) {
+        return static_cast<int>(found->second) >= static_cast<int>(level);
+    }
+    // With "LOGGER" removed, its own warning would report itself again and again.
+    if (logFilter != LOGGER_FILTER) {
+        Warning(LOGGER_FILTER, "The filter tag  " + std::string(logFilter) + " is not set");
+    }
+    return false;
+}
+
+void Logger::AddLog(std::string_view logText, std::string_view logFilter, LogLevel level) {
+    Current().logs.emplace_back(std::string(logText), std::string(logFilter), GetTimeStamp(),
+                                GetFrameStamp(), level, GetStackTrace());
+    ResizeQueue();
+}
+
+void Logger::ResizeQueue() {
+    State& state = Current();
+    while (state.logs.size() > static_cast<std::size_t>(state.logsLimit)) {
+        state.logs.pop_front();
+    }
+}
+
+std::string Logger::GetTimeStamp() {
+    const std::tm now = engine::Time::LocalNow();
+    char text[64];
+    const std::size_t size = std::strftime(text, sizeof text, "%X", &now);
+    return std::string(text, size);
+}
+
+std::string Logger::GetFrameStamp() {
+    return std::to_string(engine::Time::FrameCount());
+}
+
+engine::StackCapture Logger::GetStackTrace() {
+    // Without this function, AddLog and the severity operation that called it.
+    engine::StackCapture stack = engine::StackCapture::Capture(3);
+    engine::StackCapture::KeepFrame();
+    return stack;
+}
+
+void Logger::Reset() {
+    Current() = State();
+}
+
+} // namespace doorsworth

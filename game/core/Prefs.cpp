@@ -1,0 +1,36 @@
+#include "core/Prefs.h"
+
+#include "core/PlatformPrefs.h"
+#include "core/QwPrefs.h"
+
+#include "engine/platform/Platform.h"
+
+namespace doorsworth {
+
+namespace {
+std::unique_ptr<Prefs>& Store() {
+    static std::unique_ptr<Prefs> store;
+    return store;
+}
+} // namespace
+
+Prefs& Prefs::Instance() {
+    std::unique_ptr<Prefs>& store = Store();
+    if (!store) {
+        // Built first, kept after: a constructor that throws leaves no half-made store behind.
+        std::unique_ptr<Prefs> made;
+        if (engine::Platform::Current() == engine::PlatformId::TvOS) {
+            made = std::make_unique<PlatformPrefs>();
+        } else {
+            made = std::make_unique<QwPrefs>();
+        }
+        store = std::move(made);
+    }
+    return *store;
+}
+
+void Prefs::SetInstance(std::unique_ptr<Prefs> store) {
+    Store() = std::move(store);
+}
+
+} // namespace doorsworth

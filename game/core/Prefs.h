@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/EventSlot.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace doorsworth {
+
+// The game's preference store: one flat table of string keys and typed values holding the
+// options, the profiles, the records, the statistics and the once-only flags. Every feature
+// owns its keys; a missing key gives the caller's default.
+//
+//     Prefs& prefs = Prefs::Instance();
+//     prefs.SetFloat("sfxVol", -10.5f);
+//     float volume = prefs.GetFloat("sfxVol", 0.0f);
+//
+// Setters make the change durable before they return (see QwPrefs) and then invoke OnSave.
+// When the change cannot be written (a folder that cannot be written, a full disk), it stays in
+// memory, the failure is logged and the setter returns false; the game goes on. Main thread
+// only.
+class Prefs {
+public:
+    // The store of this platform, made on first use: a PlatformPrefs on tvOS, a QwPrefs
+    // everywhere else. Kept until the process ends.
+    static Prefs& Instance();
+    // Replaces the store (tests; the game never does). nullptr makes the next Instance() call
+    // create the platform's store again.
+    static void SetInstance(std::unique_ptr<Prefs> store);
+    static void ResetInstance() { SetInstance(nullptr); }
+
+    virtual ~Prefs() = default;
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    // Put in front of keys that do not already start with it; empty in the game.
+    std::string KeyPrefix;
+    // Invoked after every write, once the change is durable. Listeners unsubscribe before they
+    // go away.
+    EventSlot<> OnSave;
+
+    virtual bool DeleteAll() = 0;
+    virtual bool DeleteKey(const std::string& key) = 0;
+    virtual float GetFloat(const std::string& key, float defaultValue) = 0;
+    virtual int GetInt(const std::string& key, int defaultValue) = 0;
+    virtual std::int64_t GetLong(const std::string& key, std::int64_t defaultValue) = 0;
+    virtual std::string GetString(const std::string& key, const std::string& defaultValue) = 0;
+    virtual bool GetBool(const std::string& key, bool defaultValue) = 0;
+    virtual bool HasKey(const std::string& key) = 0;
+    virtual bool SetFloat(const std::string& key, float value) = 0;
+    virtual bool SetInt(const std::string& key, int value) = 0;
+    virtual bool SetLong(const std::string& key, std::int64_t value) = 0;
+    virtual bool SetString(const std::string& key, const std::string& value) = 0;
+    virtual bool SetBool(const std::string& key, bool value) = 0;
+    // The stored keys, in the store's order. A store that cannot list its keys (the platform
+    // store) gives exactly one std::nullopt.
+    virtual std::vector<std::optional<std::string>> GetKeys() = 0;
+    // Reads the persisted state again, dropping what is in memory.
+    virtual void Reload() = 0;
+
+protected:
+    Prefs() = default;
+};
+
+} // namespace doorsworth

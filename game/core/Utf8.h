@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace doorsworth {
+
+class Utf8 {
+public:
+    // The text of `bytes` decoded as UTF-8 and encoded again: valid text comes back unchanged,
+    // each maximal invalid subsequence becomes one U+FFFD.
+    static std::string Sanitize(std::string_view bytes);
+    static bool IsValid(std::string_view bytes);
+};
+
+} // namespace doorsworth
