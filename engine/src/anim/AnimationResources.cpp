@@ -21,8 +21,12 @@ std::map<std::string, std::shared_ptr<const AnimatorController>>& Controllers() 
     return controllers;
 }
 
-std::optional<std::string> ReadText(const std::string& path, const char* what) {
-    std::ifstream in(AudioResources::Root() / (path + ".yaml"));
+std::optional<std::string> ReadText(const std::string& path, const char* kind, const char* what) {
+    const auto file = AudioResources::Locate(kind, path);
+    std::ifstream in;
+    if (file) {
+        in.open(*file);
+    }
     if (!in) {
         Log::Error(std::string("Animation: no ") + what + " at resource path \"" + path + "\"");
         return std::nullopt;
@@ -39,7 +43,7 @@ std::shared_ptr<const AnimationClip> AnimationResources::Clip(const std::string&
         return it->second;
     }
     std::shared_ptr<const AnimationClip> clip;
-    if (auto text = ReadText(path, "clip")) {
+    if (auto text = ReadText(path, "AnimationClip", "clip")) {
         clip = AnimationClip::Parse(*text, path);
     }
     Clips()[path] = clip;
@@ -51,7 +55,7 @@ std::shared_ptr<const AnimatorController> AnimationResources::Controller(const s
         return it->second;
     }
     std::shared_ptr<const AnimatorController> controller;
-    if (auto text = ReadText(path, "controller")) {
+    if (auto text = ReadText(path, "AnimatorController", "controller")) {
         controller = AnimatorController::Parse(*text, path, &AnimationResources::Clip);
     }
     Controllers()[path] = controller;

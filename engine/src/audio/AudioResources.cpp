@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 
@@ -29,6 +30,11 @@ std::map<std::string, std::shared_ptr<AudioMixer>>& Mixers() {
 bool Exists(const std::filesystem::path& p) {
     std::error_code error;
     return std::filesystem::is_regular_file(p, error);
+}
+
+AudioResources::Locator& CurrentLocator() {
+    static AudioResources::Locator locator;
+    return locator;
 }
 
 } // namespace
@@ -53,21 +59,37 @@ void AudioResources::ClearCache() {
     Mixers().clear();
 }
 
+void AudioResources::SetLocator(Locator locator) {
+    CurrentLocator() = std::move(locator);
+    ClearCache();
+}
+
+std::optional<std::filesystem::path> AudioResources::Locate(std::string_view kind,
+                                                            std::string_view path) {
+    if (CurrentLocator()) {
+        return CurrentLocator()(kind, path);
+    }
+    std::vector<const char*> extensions = {".yaml"};
+    if (kind == "AudioClip") {
+        extensions = {".ogg", ".wav"};
+    }
+    for (const char* ext : extensions) {
+        const auto file = Root() / (std::string(path) + ext);
+        if (Exists(file)) {
+            return file;
+        }
+    }
+    return std::nullopt;
+}
+
 std::shared_ptr<const AudioClip> AudioResources::Clip(const std::string& path) {
     if (auto it = Clips().find(path); it != Clips().end()) {
         return it->second;
     }
     std::shared_ptr<const AudioClip> clip;
-    bool found = false;
-    for (const char* ext : {".ogg", ".wav"}) {
-        const auto file = Root() / (path + ext);
-        if (Exists(file)) {
-            found = true;
-            clip = AudioDecoder::DecodeFile(file.string());
-            break;
-        }
-    }
-    if (!found) {
+    if (auto file = Locate("AudioClip", path)) {
+        clip = AudioDecoder::DecodeFile(file->string());
+    } else {
         Log::Error("Audio: no clip at resource path \"" + path + "\"");
     }
     Clips()[path] = clip;
@@ -79,8 +101,11 @@ std::shared_ptr<AudioMixer> AudioResources::Mixer(const std::string& path) {
         return it->second;
     }
     std::shared_ptr<AudioMixer> mixer;
-    const auto file = Root() / (path + ".yaml");
-    std::ifstream in(file);
+    const auto file = Locate("AudioMixer", path);
+    std::ifstream in;
+    if (file) {
+        in.open(*file);
+    }
     if (!in) {
         Log::Error("Audio: no mixer at resource path \"" + path + "\"");
     } else {

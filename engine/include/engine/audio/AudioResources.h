@@ -4,8 +4,11 @@
 #include "engine/audio/AudioMixer.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -23,6 +26,16 @@ public:
     static std::filesystem::path Root();
     static void SetRoot(std::filesystem::path root);
     static void ClearCache();
+
+    // Finds the file of a resource path for a kind ("AudioClip", "AudioMixer",
+    // "AnimationClip", "AnimatorController"). The default looks under Root() by the kind's
+    // extensions; the engine's resource system installs its own, so that every loader of the
+    // game finds files the same way. An empty function puts the default back.
+    using Locator = std::function<std::optional<std::filesystem::path>(std::string_view kind,
+                                                                       std::string_view path)>;
+    static void SetLocator(Locator locator);
+    static std::optional<std::filesystem::path> Locate(std::string_view kind,
+                                                       std::string_view path);
 };
 
 } // namespace engine
