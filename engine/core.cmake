@@ -1,11 +1,36 @@
 # Time, objects and components, scenes, templates, routines, resources, data files, platform,
 # the headless harness, and the SDL window and main loop.
+find_package(yaml-cpp REQUIRED)
+
 target_sources(engine_core PRIVATE
+  src/app/Engine.cpp
+  src/core/Component.cpp
+  src/core/ComponentLifecycle.cpp
+  src/core/GameObject.cpp
+  src/core/Tracked.cpp
+  src/core/Transform.cpp
+  src/data/ComponentRegistry.cpp
+  src/data/ComponentType.cpp
+  src/data/DataError.cpp
+  src/data/DataReader.cpp
+  src/data/EngineComponents.cpp
+  src/data/FieldValue.cpp
+  src/data/ObjectBuilder.cpp
+  src/harness/Harness.cpp
   src/platform/Log.cpp
   src/platform/Platform.cpp
+  src/platform/SystemLanguage.cpp
   src/platform/Version.cpp
+  src/resources/AssetsFolder.cpp
+  src/resources/Resources.cpp
+  src/routine/Routine.cpp
+  src/scene/Scene.cpp
+  src/scene/SceneManager.cpp
+  src/scene/Template.cpp
   src/time/Time.cpp
 )
+target_link_libraries(engine_core PRIVATE yaml-cpp)
+
 target_sources(engine_sdl PRIVATE
   src/sdl/SdlVersion.cpp
 )

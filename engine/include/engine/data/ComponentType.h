@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/data/FieldValue.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+struct FieldInfo {
+    std::string name;
+    FieldKind kind = FieldKind::Float;
+    // For Asset and AssetList: the resource kind the path must name ("Sprite", "Text"...).
+    std::string assetKind;
+    // Converts the value to the field's type; false when it cannot.
+    std::function<bool(Component&, const FieldValue&)> set;
+    // Empty for write-only fields.
+    std::function<FieldValue(const Component&)> get;
+};
+
+struct OperationInfo {
+    std::string name;
+    std::function<void(Component&, const OperationArg&)> call;
+};
+
+// One registered component type: how to make it from data, its fields and its named
+// operations. Owned by the ComponentRegistry for the life of the process.
+class ComponentType {
+public:
+    ComponentType(std::string name, std::type_index type,
+                  std::function<std::unique_ptr<Component>()> factory)
+        : name_(std::move(name)), type_(type), factory_(std::move(factory)) {}
+
+    const std::string& Name() const { return name_; }
+    std::type_index Type() const { return type_; }
+    const std::vector<std::string>& OldNames() const { return oldNames_; }
+    const std::vector<FieldInfo>& Fields() const { return fields_; }
+    const std::vector<OperationInfo>& Operations() const { return operations_; }
+
+    std::unique_ptr<Component> Create() const { return factory_(); }
+    const FieldInfo* FindField(std::string_view name) const;
+    const OperationInfo* FindOperation(std::string_view name) const;
+
+    // Registration (TypeBuilder); a second field or operation of one name replaces the first.
+    void AddOldName(std::string name) { oldNames_.push_back(std::move(name)); }
+    void AddField(FieldInfo field);
+    void AddOperation(OperationInfo operation);
+
+private:
+    std::string name_;
+    std::type_index type_;
+    std::function<std::unique_ptr<Component>()> factory_;
+    std::vector<std::string> oldNames_;
+    std::vector<FieldInfo> fields_;
+    std::vector<OperationInfo> operations_;
+};
+
+} // namespace engine

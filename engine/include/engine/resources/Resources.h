@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/resources/TextAsset.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+// What the game ships under assets/Resources, loaded by path without extension ("Data/Loc_en",
+// "Menu/PromptModalPanel") and cached: the first load reads the file, later loads of the same
+// path share the result. A path that names nothing gives null and one log line.
+//
+// When no file matches the exact case, a file whose path matches case-insensitively is used
+// ("Data/Loc_en" finds Data/Loc_EN.txt).
+//
+// Kinds of resource come from loaders registered by type. Built in: TextAsset ("Text": .txt,
+// .yaml, .json, .csv, .md, .bytes) and Template ("Template": .yaml). Media pieces add theirs
+// (sprites, clips) with RegisterLoader.
+class Resources {
+public:
+    template <class T>
+    using Loader = std::function<std::shared_ptr<T>(const std::filesystem::path& file,
+                                                    std::string_view resourcePath)>;
+
+    // The folder that resource paths start from (<assets>/Resources).
+    static void SetRoot(std::filesystem::path folder);
+    static const std::filesystem::path& Root();
+
+    // `kind` is the name that data files and the checker use ("Sprite"); extensions with the
+    // dot, in order of preference. A loader returns null (after its own log line) for a file it
+    // cannot read. Registering a type again replaces its loader.
+    template <class T>
+    static void RegisterLoader(std::string kind, std::vector<std::string> extensions,
+                               Loader<T> load) {
+        AddLoader(typeid(T), std::move(kind), std::move(extensions),
+                  [load = std::move(load)](const std::filesystem::path& file, std::string_view path)
+                      -> std::shared_ptr<const void> { return load(file, path); });
+    }
+
+    template <class T>
+    static std::shared_ptr<const T> Load(std::string_view path) {
+        return std::static_pointer_cast<const T>(LoadErased(typeid(T), path));
+    }
+    static std::shared_ptr<const TextAsset> LoadText(std::string_view path);
+
+    // The file a path names for a kind of resource, without loading it; none when missing or the
+    // kind is unknown.
+    static std::optional<std::filesystem::path> Locate(std::string_view kind,
+                                                       std::string_view path);
+    static bool Exists(std::string_view kind, std::string_view path) {
+        return Locate(kind, path).has_value();
+    }
+    static bool IsKnownKind(std::string_view kind);
+    // The extensions of a kind (the checker walks the folder by them).
+    static std::vector<std::string> Extensions(std::string_view kind);
+
+    // Forgets what was loaded (tests, or after the root changes).
+    static void ClearCache();
+
+private:
+    using ErasedLoader =
+        std::function<std::shared_ptr<const void>(const std::filesystem::path&, std::string_view)>;
+    static void AddLoader(std::type_index type, std::string kind,
+                          std::vector<std::string> extensions, ErasedLoader load);
+    static std::shared_ptr<const void> LoadErased(std::type_index type, std::string_view path);
+};
+
+} // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// A text file of the resources (localisation tables, data), read whole.
+struct TextAsset {
+    std::string text;
+};
+
+} // namespace engine

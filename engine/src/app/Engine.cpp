@@ -1,0 +1,76 @@
+#include "engine/app/Engine.h"
+
+#include "core/ComponentLifecycle.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+
+namespace {
+struct Entry {
+    EngineSystem* system; // not owned; removed by its owner before it dies
+    int order;
+};
+struct EngineState {
+    std::vector<Entry> systems;
+    bool quit = false;
+};
+EngineState& State() {
+    static EngineState state;
+    return state;
+}
+
+template <class Step>
+void EachSystem(Step step) {
+    // A copy: a system may add or remove systems from inside its step.
+    auto systems = State().systems;
+    for (const Entry& e : systems) {
+        step(*e.system);
+    }
+}
+} // namespace
+
+void Engine::AddSystem(EngineSystem& system, int order) {
+    RemoveSystem(system);
+    auto& systems = State().systems;
+    auto at = std::upper_bound(systems.begin(), systems.end(), order,
+                               [](int o, const Entry& e) { return o < e.order; });
+    systems.insert(at, {&system, order});
+}
+
+void Engine::RemoveSystem(EngineSystem& system) {
+    auto& systems = State().systems;
+    std::erase_if(systems, [&system](const Entry& e) { return e.system == &system; });
+}
+
+void Engine::Frame(double realSeconds, bool render) {
+    Time::BeginFrame(realSeconds);
+    EachSystem([](EngineSystem& s) { s.BeginFrame(); });
+    SceneManager::ProcessRequests();
+    ComponentLifecycle::StartPending();
+    ComponentLifecycle::UpdateAll();
+    ComponentLifecycle::TickRoutines();
+    EachSystem([](EngineSystem& s) { s.AfterUpdate(); });
+    ComponentLifecycle::SweepDestroyed();
+    if (render) {
+        EachSystem([](EngineSystem& s) { s.Render(); });
+    }
+    EachSystem([](EngineSystem& s) { s.EndFrame(); });
+}
+
+void Engine::Quit() {
+    State().quit = true;
+}
+
+bool Engine::QuitRequested() {
+    return State().quit;
+}
+
+void Engine::Reset() {
+    State() = EngineState{};
+}
+
+} // namespace engine

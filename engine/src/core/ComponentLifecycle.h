@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Scene;
+
+// The engine's side of the component moments: when each one runs, and the frame's passes over
+// the hierarchy. Every callback into game code goes through here so that a throwing component
+// is logged instead of taking the game down.
+class ComponentLifecycle {
+public:
+    // Awake if not yet, then OnEnable if the component is now live.
+    static void Wake(Component& component);
+    static void Disable(Component& component);
+    // OnDisable if needed, OnDestroy once (for woken components), routines stopped.
+    static void Finish(Component& component);
+
+    // After an activation change at `object`: wake or disable the subtree's components.
+    static void RefreshSubtree(GameObject& object);
+    // Finish every component of the subtree, parents first.
+    static void FinishSubtree(GameObject& object);
+
+    // The frame's passes, in hierarchy order over every open scene.
+    static void StartPending();
+    static void UpdateAll();
+    static void TickRoutines();
+    // Frees what Destroy marked during the frame.
+    static void SweepDestroyed();
+
+    static void MarkForDestroy(GameObject& object);
+    static void MarkForDestroy(Component& component);
+    // Forget pending destructions (the harness between tests).
+    static void ClearPending();
+
+    // Every component of the open scenes in hierarchy order, of active objects only.
+    static void CollectActive(std::vector<Component*>& out);
+};
+
+} // namespace engine

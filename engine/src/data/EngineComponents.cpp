@@ -1,0 +1,8 @@
+#include "engine/data/EngineComponents.h"
+
+namespace engine {
+
+// Each media piece adds its own registration call here as its components land.
+void RegisterEngineComponents() {}
+
+} // namespace engine
