@@ -10,7 +10,7 @@ namespace {
 class MediaResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AudioResources::SetRoot(std::string(DOORSWORTH_TEST_DATA_DIR) + "/anim");
+        AudioResources::SetRoot(std::string(DOORSWORTH_TEST_DATA_DIR) + "/anim/Resources");
         AnimationResources::ClearCache();
         previous = Log::SetSink(
             [this](LogChannel, std::string_view m) { logged += std::string(m) + "\n"; });
