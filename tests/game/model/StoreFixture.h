@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/GameEventManager.h"
+#include "core/Prefs.h"
+#include "core/QwPrefs.h"
+#include "model/GameProgression.h"
+#include "model/GameStats.h"
+
+#include "engine/platform/Platform.h"
+#include "engine/time/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace doorsworth::testing {
+
+// A preference store in a fresh temporary data folder, a clean hub and clock, and no
+// progression or statistics service yet. Restart() acts as a new start of the program: the
+// store is read back from its files and the services are built again.
+class StoreFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::temp_directory_path() /
+                 ("doorsworth-" + std::string(info->test_suite_name()) + "-" + info->name());
+        std::filesystem::remove_all(folder);
+        engine::Platform::SetDataFolderOverride(folder);
+        Restart();
+    }
+
+    void TearDown() override {
+        GameProgression::ResetInstance();
+        GameStats::ResetInstance();
+        GameEventManager::ResetInstance();
+        engine::Time::Reset();
+        engine::Platform::SetDataFolderOverride(std::nullopt);
+        std::filesystem::remove_all(folder);
+    }
+
+    void Restart() {
+        GameProgression::ResetInstance();
+        GameStats::ResetInstance();
+        GameEventManager::ResetInstance();
+        engine::Time::Reset();
+        Prefs::SetInstance(std::make_unique<QwPrefs>());
+    }
+
+    // Advances the game clock by whole frames of at most a third of a second.
+    static void Advance(double seconds) {
+        while (seconds > 1e-9) {
+            const double step = std::min(seconds, engine::Time::MAX_DELTA_TIME);
+            engine::Time::BeginFrame(step);
+            seconds -= step;
+        }
+    }
+
+    static Prefs& Store() { return Prefs::Instance(); }
+
+    std::filesystem::path folder;
+};
+
+} // namespace doorsworth::testing
