@@ -142,5 +142,18 @@ for k in 0 1 2 3 4; do
         "$n/Art_Room_doorRightOpen.png" -geometry +1200+280 -composite \
         "$out/mock/room${k}b.png"
 done
+# HUD over two rooms: the campaign bar half full, and a challenge's score and timer
+convert "$out/mock/room0.png" \
+    "$n/Art_Hud_progressBarBack.png" -geometry +540+32 -composite \
+    \( "$n/Art_Hud_progressBarFill.png" -crop 380x32+0+0 \) -geometry +580+48 -composite \
+    "$n/Art_Hud_goalIcon.png" -geometry +1332+10 -composite \
+    "$n/Art_Hud_didozMarker.png" -geometry +830+24 -composite \
+    "$n/Art_Hud_pauseButton.png" -geometry +1792+32 -composite \
+    "$out/mock/hudCampaign.png"
+convert "$out/mock/room1.png" \
+    "$n/Art_Hud_scorePanel.png" -geometry +40+30 -composite \
+    "$n/Art_Hud_timerPanel.png" -geometry +820+25 -composite \
+    "$n/Art_Hud_pauseButton.png" -geometry +1792+32 -composite \
+    "$out/mock/hudChallenge.png"
 # the wide mock-up draws the 16:9 room over the side pictures, so a seam shows as a step.
 echo "previews in $out"
