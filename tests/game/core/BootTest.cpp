@@ -1,12 +1,17 @@
 #include "core/Boot.h"
 
+#include "core/Checksum.h"
 #include "core/Logger.h"
+#include "core/SaveFile.h"
 #include "model/StoreFixture.h"
 #include "support/EventRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +91,18 @@ TEST_F(BootTest, SecondStartReschedulesTheRemindersAndCountsTheSession) {
     EXPECT_EQ(*(notifications + 1), "reminders");
     EXPECT_FALSE(Store().GetBool("firstBoot", true));
     EXPECT_EQ(Store().GetLong("CurrentSessionID", 0), 2);
+
+    // What two starts leave on disk.
+    const std::filesystem::path saves = folder / "SavesDir";
+    std::ifstream in(saves / "prefs.sav", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.rfind(std::string(SaveFile::HEADER_LINE) + "\n", 0), 0u);
+    EXPECT_NE(text.find("\nfirstBoot=False\n"), std::string::npos);
+    EXPECT_NE(text.find("\nCurrentSessionID=2\n"), std::string::npos);
+    std::ifstream md5(saves / "prefs.md5", std::ios::binary);
+    const std::string checksum((std::istreambuf_iterator<char>(md5)),
+                               std::istreambuf_iterator<char>());
+    EXPECT_EQ(checksum, Checksum::CheckMD5(saves / "prefs.sav"));
 }
 
 TEST_F(BootTest, RunsOncePerProcess) {
