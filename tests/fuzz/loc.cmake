@@ -1,0 +1,1 @@
+doorsworth_fuzz(doorsworth-loc-fuzz SOURCES loc/LocReadersFuzz.cpp LIBS game_loc)
