@@ -1,6 +1,6 @@
 #include "loc/Loc.h"
 
-#include "loc/FolderTextSource.h"
+#include "loc/ResourcesTextSource.h"
 
 #include <engine/platform/Log.h>
 
@@ -8,8 +8,7 @@ namespace doorsworth {
 namespace {
 
 std::shared_ptr<LocTextSource> DefaultSource() {
-    return std::make_shared<FolderTextSource>(std::filesystem::path(DOORSWORTH_DEFAULT_ASSETS_DIR) /
-                                              "Resources");
+    return std::make_shared<ResourcesTextSource>();
 }
 
 std::unique_ptr<Loc>& InstanceSlot() {

@@ -13,13 +13,13 @@
 namespace doorsworth {
 
 // The text table of the current language. Every text shown to the player goes through Get.
-// The process-wide instance is made on first use from the device's language and the packed
+// The process-wide instance is made on first use from the device's language and the engine's
 // resources; tests build their own with a text source of their choosing.
 class Loc {
 public:
     static Loc& Instance();
-    // Replaces where the process-wide instance reads its files and reloads it if it exists;
-    // the start-up hands over the engine's resources here.
+    // Replaces where the process-wide instance reads its files and reloads it if it exists
+    // (tools that read a folder of their own).
     static void UseTextSource(std::shared_ptr<LocTextSource> source);
 
     // Loads the table of `language` at once. The source is shared with whoever made it.

@@ -7,6 +7,7 @@ target_sources(game_loc PRIVATE
   loc/LocFile.cpp
   loc/LocHelper.cpp
   loc/LocTable.cpp
+  loc/ResourcesTextSource.cpp
 )
 
 # The CJK font holds only the characters of the localisation files; cut it again whenever one

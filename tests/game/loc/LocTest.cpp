@@ -1,7 +1,9 @@
 #include "loc/Loc.h"
 #include "loc/FolderTextSource.h"
+#include "loc/ResourcesTextSource.h"
 
 #include <engine/platform/Log.h>
+#include <engine/resources/Resources.h>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +187,17 @@ TEST_F(FolderTextSourceTest, ExactNameIsPreferredAndPathsStayInside) {
     EXPECT_EQ(parent.LoadText("Data/Loc_en"), "exact");
     EXPECT_FALSE(source.LoadText("../Secret").has_value());
     EXPECT_FALSE(source.LoadText("/etc/passwd").has_value());
+}
+
+TEST_F(FolderTextSourceTest, GameReadsThroughTheEngineResourcesWhateverTheCase) {
+    Write("Loc_EN.txt", "OK\tFine\n");
+    const std::filesystem::path previous = engine::Resources::Root();
+    engine::Resources::SetRoot(root);
+    engine::Resources::ClearCache();
+    Loc loc(std::make_shared<ResourcesTextSource>(), Language::English);
+    EXPECT_EQ(loc.Get("OK"), "Fine");
+    engine::Resources::SetRoot(previous);
+    engine::Resources::ClearCache();
 }
 
 } // namespace
