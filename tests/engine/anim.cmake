@@ -5,12 +5,15 @@ pkg_check_modules(ANIM_TEST_LIBS REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg s
 doorsworth_test(engine-media-tests
   SOURCES
     anim/AnimationResourcesTest.cpp
+    anim/AnimatorTest.cpp
     anim/StateMachineTest.cpp
     audio/AudioDecoderTest.cpp
     audio/AudioEngineTest.cpp
     audio/AudioMixerTest.cpp
+    audio/AudioSourceTest.cpp
     audio/SdlAudioDeviceTest.cpp
     input/InputScriptTest.cpp
+    input/InputSystemTest.cpp
     input/InputStateTest.cpp
     input/SdlInputTest.cpp
   LIBS engine PkgConfig::ANIM_TEST_LIBS)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/app/EngineSystem.h"
+#include "engine/input/InputScript.h"
+
+namespace engine {
+
+// Starts every frame's input: the harness's scripted events are pushed, then Input::State()
+// begins the frame. Registered first of all systems, so every Update of the frame reads the
+// same input.
+class InputSystem : public EngineSystem {
+public:
+    static constexpr int ORDER = -1000;
+
+    // Registers the one instance with the engine (once; later calls do nothing).
+    static void Install();
+    // The script fed into Input::State() at the start of every frame.
+    static InputScript& Script();
+
+    void BeginFrame() override;
+};
+
+} // namespace engine

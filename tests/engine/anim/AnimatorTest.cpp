@@ -1,0 +1,147 @@
+#include "engine/anim/Animator.h"
+#include "engine/anim/MediaComponents.h"
+#include "engine/anim/StateBehaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/harness/Harness.h"
+#include "engine/platform/Log.h"
+#include "engine/time/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+// What a renderer would be: a colour and a sprite path, set by name.
+class Tint : public Component {
+public:
+    Color color = Color::White();
+    std::string sprite;
+};
+
+// Receives the clip's events by name.
+class DoorProbe : public Component {
+public:
+    void Creak(std::string how) { Journal().push_back("Creak " + how); }
+    void Opened() { Journal().push_back("Opened"); }
+};
+
+// Follows the Open state, like a door callback of the game.
+class OpenWatcher : public StateBehaviour {
+public:
+    void OnStateEnter(Animator& a, const AnimatorStateInfo& info, int) override {
+        Journal().push_back("enter " + info.name + " while " + a.CurrentStateName());
+    }
+    void OnStateExit(Animator& a, const AnimatorStateInfo& info, int) override {
+        Journal().push_back("exit " + info.name + " current '" + a.CurrentStateName() + "'");
+    }
+};
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Journal().clear();
+        ComponentRegistry::Register<Tint>("Tint")
+            .Field("color", &Tint::color)
+            .Field("sprite", &Tint::sprite);
+        ComponentRegistry::Register<DoorProbe>("DoorProbe")
+            .Operation<std::string>("Creak", &DoorProbe::Creak)
+            .Operation("Opened", &DoorProbe::Opened);
+        RegisterMediaComponents();
+        door = &GameObject::Create("Door");
+        leaf = &GameObject::Create("Leaf", door);
+        tint = &leaf->AddComponent<Tint>();
+        door->AddComponent<DoorProbe>();
+        OpenWatcher& watcher = door->AddComponent<OpenWatcher>();
+        watcher.state = "Open";
+        animator = &door->AddComponent<Animator>();
+        animator->controllerPath = "Anim/Door";
+        Log::SetEchoToStderr(false);
+        harness.Step(); // Start: the default state
+    }
+    void TearDown() override { Log::SetEchoToStderr(true); }
+
+    Harness harness{std::string(DOORSWORTH_TEST_DATA_DIR) + "/anim"};
+    GameObject* door = nullptr;
+    GameObject* leaf = nullptr;
+    Tint* tint = nullptr;
+    Animator* animator = nullptr;
+};
+
+TEST_F(AnimatorTest, ClipsWriteTransformsActivityAndRegisteredFieldsAndCallOperations) {
+    ASSERT_EQ(animator->CurrentStateName(), "Idle");
+    animator->Play("Open");
+    harness.Step(30); // half a second
+    EXPECT_NEAR(leaf->GetTransform().LocalPosition().x, 1.0f, 0.05f);
+    EXPECT_NEAR(tint->color.a, 0.5f, 0.05f);
+    EXPECT_EQ(tint->sprite, "Sprites/Open");
+    EXPECT_TRUE(leaf->ActiveSelf());
+    harness.Step(25);
+    EXPECT_FALSE(leaf->ActiveSelf());
+    harness.Step(10);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"enter Open while Open", "Creak loud", "Opened",
+                                                   "exit Open current ''"}));
+}
+
+TEST_F(AnimatorTest, PlayingOverARunningStateRunsItsExitCallbackInsideThePlayCall) {
+    animator->Play("Open");
+    harness.Step(10);
+    Journal().clear();
+    animator->Play("Open", 0, 0.0f);
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"exit Open current ''", "enter Open while Open"}));
+}
+
+TEST_F(AnimatorTest, ADisabledMachineNeitherAdvancesNorWrites) {
+    animator->Play("Open");
+    harness.Step(6);
+    const float x = leaf->GetTransform().LocalPosition().x;
+    const float time = animator->GetCurrentAnimatorStateInfo().normalizedTime;
+    animator->SetEnabled(false);
+    leaf->GetTransform().SetLocalPosition({-5, 0});
+    harness.Step(120);
+    EXPECT_EQ(leaf->GetTransform().LocalPosition().x, -5.0f);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo().normalizedTime, time);
+    EXPECT_TRUE(Journal().size() == 1); // only the entry
+    animator->SetEnabled(true);
+    harness.Step();
+    EXPECT_GT(leaf->GetTransform().LocalPosition().x, x);
+}
+
+TEST_F(AnimatorTest, ClipsFollowTheGameClock) {
+    animator->Play("Open");
+    Time::SetTimeScale(0.0f);
+    harness.Step(120);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.0f);
+    Time::SetTimeScale(0.5f);
+    harness.Step(60);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.5f, 0.02f);
+    Time::SetTimeScale(1.0f);
+}
+
+TEST_F(AnimatorTest, TriggersAndUnknownNamesFromData) {
+    std::vector<std::string> logged;
+    auto previous = Log::SetSink([&](LogChannel, std::string_view m) { logged.emplace_back(m); });
+    EXPECT_TRUE(ComponentRegistry::Call(*animator, "SetTrigger", std::string("Knock")));
+    harness.Step();
+    EXPECT_EQ(animator->CurrentStateName(), "Open");
+    animator->Play("Dance");
+    animator->SetTrigger("Kick");
+    Log::SetSink(previous);
+    EXPECT_EQ(animator->CurrentStateName(), "Open");
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_NE(logged[0].find("Dance"), std::string::npos);
+    EXPECT_NE(logged[1].find("Kick"), std::string::npos);
+}
+
+} // namespace
+} // namespace engine
