@@ -85,9 +85,9 @@ void Level::OnCorrectDoorSelected() {
             GameEventManager::Instance().DispatchLevelCompleted(id_);
             return;
         }
-        currentRoom_ = rooms_[static_cast<std::size_t>(entered)].get();
-        nextRoom_ = entered + 1 < RoomCount() ? rooms_[static_cast<std::size_t>(entered + 1)].get()
-                                              : nullptr;
+        const auto index = static_cast<std::size_t>(entered);
+        currentRoom_ = rooms_[index].get();
+        nextRoom_ = index + 1 < rooms_.size() ? rooms_[index + 1].get() : nullptr;
     }
     GameEventManager::Instance().DispatchCurrentRoomTransition(entered);
 }

@@ -15,6 +15,7 @@ using MansionGoldenTest = testing::ModelTest;
 // The mansion of seed 7 with the default room resources, room by room (see Signature). A stored
 // profile's floors are whatever its seed builds, so this must never change: if it fails, the
 // generator, a bag or the order of draws has changed. Restore them; do not update the strings.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma): long floors are split over several literals.
 const std::vector<std::string> SEED_7_FLOORS = {
     "R932- L464- L182- L756+ L500- R825- R312+ R292- R672+ R042-",
     "R181- R322+ R095+ L401- R542- L216+ L735+ R664- R971- L855- L765- L137- L973- R884- "
@@ -30,6 +31,7 @@ const std::vector<std::string> SEED_7_FLOORS = {
     "R243+ L823- R177+ R712- R923- R337- L441+ L287- R665- L096- L805+ L552- L633- L766+ "
     "R515- R095- R241+ L124- R973+ L301- R885- L455-",
 };
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 // The first 50 rooms of the endless level of seed 7 (infinite and challenge modes).
 const std::string SEED_7_ENDLESS =
