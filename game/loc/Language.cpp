@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cctype>
-#include <cstdlib>
 #include <utility>
 
 namespace doorsworth {
@@ -184,27 +183,6 @@ std::string_view LocFileCode(Language language) {
 
 std::string LocFilePath(Language language) {
     return "Data/Loc_" + std::string(LocFileCode(language));
-}
-
-std::vector<std::string> PreferredLocalesFromEnvironment() {
-    std::vector<std::string> locales;
-    if (const char* list = std::getenv("LANGUAGE"); list != nullptr) {
-        std::string_view rest(list);
-        while (!rest.empty()) {
-            const auto colon = rest.find(':');
-            const std::string_view item = rest.substr(0, colon);
-            if (!item.empty()) {
-                locales.emplace_back(item);
-            }
-            rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
-        }
-    }
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* value = std::getenv(name); value != nullptr && *value != '\0') {
-            locales.emplace_back(value);
-        }
-    }
-    return locales;
 }
 
 } // namespace doorsworth

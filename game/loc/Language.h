@@ -70,8 +70,4 @@ std::string_view LocFileCode(Language language);
 // The resource path of that file, without extension: "Data/Loc_fr".
 std::string LocFilePath(Language language);
 
-// The desktop's preferred locales from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, in that order of
-// precedence; stands in until the platform layer reports them itself.
-std::vector<std::string> PreferredLocalesFromEnvironment();
-
 } // namespace doorsworth

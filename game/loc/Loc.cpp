@@ -3,6 +3,7 @@
 #include "loc/ResourcesTextSource.h"
 
 #include <engine/platform/Log.h>
+#include <engine/platform/SystemLanguage.h>
 
 namespace doorsworth {
 namespace {
@@ -134,7 +135,7 @@ LocTable Loc::ParseTable(std::string_view text, std::string_view sourceName) {
 }
 
 Language Loc::SystemLanguage() {
-    return LanguageFromLocales(PreferredLocalesFromEnvironment());
+    return LanguageFromLocales(engine::SystemLanguage::PreferredLocales());
 }
 
 } // namespace doorsworth

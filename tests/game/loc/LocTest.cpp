@@ -3,6 +3,7 @@
 #include "loc/ResourcesTextSource.h"
 
 #include <engine/platform/Log.h>
+#include <engine/platform/SystemLanguage.h>
 #include <engine/resources/Resources.h>
 
 #include <gtest/gtest.h>
@@ -148,6 +149,21 @@ TEST(LocTest, ForcedLanguageByNameAndUnknownNamesIgnored) {
     EXPECT_EQ(loc.GetLanguage(), Language::French);
     EXPECT_EQ(loc.Get("YesButton"), "Oui");
     EXPECT_TRUE(log.Contains("\"Elvish\" names no language"));
+}
+
+TEST(LocSystemLanguageTest, DeviceLanguageComesFromThePreferredLocales) {
+    const std::pair<std::vector<std::string>, Language> cases[] = {
+        {{"pt_BR", "fr_FR"}, Language::Portuguese},
+        {{"zh_CN"}, Language::ChineseSimplified},
+        {{"zh_TW"}, Language::ChineseTraditional},
+        {{"", "de_DE"}, Language::German},
+        {{}, Language::Unknown},
+    };
+    for (const auto& [locales, language] : cases) {
+        engine::SystemLanguage::SetProvider([&locales = locales] { return locales; });
+        EXPECT_EQ(Loc::SystemLanguage(), language) << LanguageName(language);
+    }
+    engine::SystemLanguage::SetProvider({});
 }
 
 class FolderTextSourceTest : public ::testing::Test {
