@@ -30,12 +30,12 @@ int HeadlessFontBackend::Ascent(const std::string&, int pixelSize) {
     return pixelSize;
 }
 
-std::optional<Image> HeadlessFontBackend::RenderRun(const std::string& font, int pixelSize,
-                                                    std::string_view utf8, TextScript script) {
+std::optional<Bitmap> HeadlessFontBackend::RenderRun(const std::string& font, int pixelSize,
+                                                     std::string_view utf8, TextScript script) {
     const int w = MeasureRun(font, pixelSize, utf8, script);
     if (w <= 0)
         return std::nullopt;
-    return Image(w, LineHeight(font, pixelSize), Color::White());
+    return Bitmap(w, LineHeight(font, pixelSize), Color::White());
 }
 
 } // namespace engine

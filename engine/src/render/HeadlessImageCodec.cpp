@@ -104,8 +104,8 @@ std::optional<PixelSize> HeadlessImageCodec::NaturalSize(std::span<const std::ui
     return SvgSize(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-std::optional<Image> HeadlessImageCodec::Decode(std::span<const std::uint8_t> bytes,
-                                                PictureFormat format, PixelSize size) {
+std::optional<Bitmap> HeadlessImageCodec::Decode(std::span<const std::uint8_t> bytes,
+                                                 PictureFormat format, PixelSize size) {
     const auto natural = NaturalSize(bytes, format);
     if (!natural) {
         Log::Warning("image: the picture does not decode");
@@ -114,10 +114,10 @@ std::optional<Image> HeadlessImageCodec::Decode(std::span<const std::uint8_t> by
     const PixelSize out = format == PictureFormat::Png ? *natural : size;
     if (out.w <= 0 || out.h <= 0)
         return std::nullopt;
-    return Image(out.w, out.h, Color::White());
+    return Bitmap(out.w, out.h, Color::White());
 }
 
-bool HeadlessImageCodec::SavePng(const Image&, const std::filesystem::path& path) {
+bool HeadlessImageCodec::SavePng(const Bitmap&, const std::filesystem::path& path) {
     Log::Warning("image: no PNG encoder without SDL; not saved: " + path.string());
     return false;
 }

@@ -21,7 +21,7 @@ private:
 
 HeadlessRenderer::HeadlessRenderer(PixelSize output) : output_(output) {}
 
-std::shared_ptr<Texture> HeadlessRenderer::CreateTexture(const Image& image) {
+std::shared_ptr<Texture> HeadlessRenderer::CreateTexture(const Bitmap& image) {
     if (image.Empty())
         return nullptr;
     ++texturesCreated_;
@@ -59,13 +59,13 @@ void HeadlessRenderer::EndFrame() {
     ++framesDrawn_;
 }
 
-Image HeadlessRenderer::ReadPixels() {
-    Image image(output_.w, output_.h, {clearColor_.r, clearColor_.g, clearColor_.b, 1.0f});
+Bitmap HeadlessRenderer::ReadPixels() {
+    Bitmap image(output_.w, output_.h, {clearColor_.r, clearColor_.g, clearColor_.b, 1.0f});
     for (const Call& call : calls_) {
         if (call.kind != Call::Kind::Fill)
             continue;
-        Image patch(static_cast<int>(std::lround(call.rect.w)),
-                    static_cast<int>(std::lround(call.rect.h)), call.color);
+        Bitmap patch(static_cast<int>(std::lround(call.rect.w)),
+                     static_cast<int>(std::lround(call.rect.h)), call.color);
         image.Blit(patch, static_cast<int>(std::lround(call.rect.x)),
                    static_cast<int>(std::lround(call.rect.y)));
     }

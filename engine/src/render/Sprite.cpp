@@ -15,7 +15,7 @@ std::atomic<std::uint64_t> g_nextId{1};
 
 } // namespace
 
-std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file) {
+std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file, std::string name) {
     std::string ext = file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -35,7 +35,7 @@ std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file) {
     }
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                     std::istreambuf_iterator<char>());
-    return FromBytes(file.string(), format, std::move(bytes));
+    return FromBytes(name.empty() ? file.string() : std::move(name), format, std::move(bytes));
 }
 
 std::shared_ptr<Sprite> Sprite::FromBytes(std::string name, PictureFormat format,

@@ -241,12 +241,12 @@ TextLayout TextLayout::Build(std::string_view utf8, const TextStyle& style, Font
     return layout;
 }
 
-Image TextLayout::Rasterise(const TextStyle& style, FontBackend& backend) const {
+Bitmap TextLayout::Rasterise(const TextStyle& style, FontBackend& backend) const {
     const int boxWidth =
         std::max(width_, static_cast<int>(std::ceil(std::max(style.maxWidth, 0.0f))));
     if (lines_.empty() || boxWidth <= 0 || height_ <= 0)
         return {};
-    Image image(boxWidth, height_);
+    Bitmap image(boxWidth, height_);
     for (const TextLine& line : lines_) {
         int offset = 0;
         if (style.align == TextAlign::Center)

@@ -18,7 +18,7 @@ bool Near(int kept, int wanted) {
 TextureCache::TextureCache(Renderer& renderer, ImageCodec& codec)
     : renderer_(renderer), codec_(codec) {}
 
-std::shared_ptr<Texture> TextureCache::Get(Sprite& sprite, PixelSize drawn) {
+std::shared_ptr<Texture> TextureCache::Get(const Sprite& sprite, PixelSize drawn) {
     if (sprite.Broken())
         return nullptr;
     if (drawn.w < 1 || drawn.h < 1)

@@ -15,14 +15,14 @@ namespace engine::sdl {
 namespace {
 
 // Takes ownership of the surface; copies it into an RGBA image.
-std::optional<Image> ToImage(SDL_Surface* surface) {
+std::optional<Bitmap> ToImage(SDL_Surface* surface) {
     if (!surface)
         return std::nullopt;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
     if (!rgba)
         return std::nullopt;
-    Image image(rgba->w, rgba->h);
+    Bitmap image(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(image.Data() + static_cast<std::ptrdiff_t>(y) * image.Pitch(),
@@ -69,8 +69,8 @@ std::optional<PixelSize> SdlImageCodec::NaturalSize(std::span<const std::uint8_t
     return size;
 }
 
-std::optional<Image> SdlImageCodec::Decode(std::span<const std::uint8_t> bytes,
-                                           PictureFormat format, PixelSize size) {
+std::optional<Bitmap> SdlImageCodec::Decode(std::span<const std::uint8_t> bytes,
+                                            PictureFormat format, PixelSize size) {
     if (format == PictureFormat::Svg && (size.w <= 0 || size.h <= 0)) {
         Log::Warning("image: an SVG was asked for at no size");
         return std::nullopt;
@@ -83,7 +83,7 @@ std::optional<Image> SdlImageCodec::Decode(std::span<const std::uint8_t> bytes,
     return image;
 }
 
-bool SdlImageCodec::SavePng(const Image& image, const std::filesystem::path& path) {
+bool SdlImageCodec::SavePng(const Bitmap& image, const std::filesystem::path& path) {
     if (image.Empty()) {
         Log::Warning("image: nothing to save to " + path.string());
         return false;

@@ -11,9 +11,9 @@ class SdlImageCodec : public ImageCodec {
 public:
     std::optional<PixelSize> NaturalSize(std::span<const std::uint8_t> bytes,
                                          PictureFormat format) override;
-    std::optional<Image> Decode(std::span<const std::uint8_t> bytes, PictureFormat format,
-                                PixelSize size) override;
-    bool SavePng(const Image& image, const std::filesystem::path& path) override;
+    std::optional<Bitmap> Decode(std::span<const std::uint8_t> bytes, PictureFormat format,
+                                 PixelSize size) override;
+    bool SavePng(const Bitmap& image, const std::filesystem::path& path) override;
 
 private:
     HeadlessImageCodec headerReader_;

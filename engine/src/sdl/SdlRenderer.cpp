@@ -64,7 +64,7 @@ PixelSize SdlRenderer::OutputSize() const {
     return size;
 }
 
-std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Image& image) {
+std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Bitmap& image) {
     if (!renderer_ || image.Empty())
         return nullptr;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -112,9 +112,11 @@ void SdlRenderer::Draw(const TextureDraw& draw) {
     const int flip = (draw.flipX ? SDL_FLIP_HORIZONTAL : 0) | (draw.flipY ? SDL_FLIP_VERTICAL : 0);
     if (draw.angleDegrees == 0.0f && flip == 0)
         SDL_RenderCopyF(renderer_, texture, draw.source ? &src : nullptr, &dst);
-    else
+    else {
+        const SDL_FPoint centre{dst.w * draw.pivotX, dst.h * draw.pivotY};
         SDL_RenderCopyExF(renderer_, texture, draw.source ? &src : nullptr, &dst, draw.angleDegrees,
-                          nullptr, static_cast<SDL_RendererFlip>(flip));
+                          &centre, static_cast<SDL_RendererFlip>(flip));
+    }
 }
 
 void SdlRenderer::FillRect(const RectF& rect, Color c) {
@@ -144,11 +146,11 @@ void SdlRenderer::EndFrame() {
         SDL_RenderPresent(renderer_);
 }
 
-Image SdlRenderer::ReadPixels() {
+Bitmap SdlRenderer::ReadPixels() {
     const PixelSize size = OutputSize();
     if (!renderer_ || size.w <= 0 || size.h <= 0)
         return {};
-    Image image(size.w, size.h);
+    Bitmap image(size.w, size.h);
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.Data(),
                              image.Pitch()) != 0) {

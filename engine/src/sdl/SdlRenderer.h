@@ -21,13 +21,13 @@ public:
     SDL_Renderer* Native() const { return renderer_; }
 
     PixelSize OutputSize() const override;
-    std::shared_ptr<Texture> CreateTexture(const Image& image) override;
+    std::shared_ptr<Texture> CreateTexture(const Bitmap& image) override;
     void BeginFrame(Color clearColor) override;
     void Draw(const TextureDraw& draw) override;
     void FillRect(const RectF& rect, Color color) override;
     void SetClip(std::optional<RectF> clip) override;
     void EndFrame() override;
-    Image ReadPixels() override;
+    Bitmap ReadPixels() override;
 
 private:
     SDL_Renderer* renderer_ = nullptr;

@@ -79,8 +79,8 @@ int SdlTextBackend::Ascent(const std::string& font, int pixelSize) {
     return f ? TTF_FontAscent(f) : pixelSize;
 }
 
-std::optional<Image> SdlTextBackend::RenderRun(const std::string& font, int pixelSize,
-                                               std::string_view utf8, TextScript script) {
+std::optional<Bitmap> SdlTextBackend::RenderRun(const std::string& font, int pixelSize,
+                                                std::string_view utf8, TextScript script) {
     TTF_Font* f = Open(font, pixelSize);
     if (!f || utf8.empty())
         return std::nullopt;
@@ -93,7 +93,7 @@ std::optional<Image> SdlTextBackend::RenderRun(const std::string& font, int pixe
     SDL_FreeSurface(surface);
     if (!rgba)
         return std::nullopt;
-    Image image(rgba->w, rgba->h);
+    Bitmap image(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(image.Data() + static_cast<std::ptrdiff_t>(y) * image.Pitch(),

@@ -26,8 +26,8 @@ public:
                    TextScript script) override;
     int LineHeight(const std::string& font, int pixelSize) override;
     int Ascent(const std::string& font, int pixelSize) override;
-    std::optional<Image> RenderRun(const std::string& font, int pixelSize, std::string_view utf8,
-                                   TextScript script) override;
+    std::optional<Bitmap> RenderRun(const std::string& font, int pixelSize, std::string_view utf8,
+                                    TextScript script) override;
 
 private:
     TTF_Font* Open(const std::string& font, int pixelSize);

@@ -1,5 +1,5 @@
+#include "engine/render/Bitmap.h"
 #include "engine/render/Color.h"
-#include "engine/render/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,9 @@ TEST(ColorTest, ToByteClampsAndTreatsNanAsZero) {
     EXPECT_EQ(Color::ToByte(std::nanf("")), 0);
 }
 
-TEST(ImageTest, BlitBlendsByAlphaAndClipsAtEveryEdge) {
-    Image dst(4, 4, Color::Black());
-    Image half(2, 2, {1.0f, 1.0f, 1.0f, 0.5f});
+TEST(BitmapTest, BlitBlendsByAlphaAndClipsAtEveryEdge) {
+    Bitmap dst(4, 4, Color::Black());
+    Bitmap half(2, 2, {1.0f, 1.0f, 1.0f, 0.5f});
     dst.Blit(half, 3, 3); // only one pixel lands
     dst.Blit(half, -1, -1);
     EXPECT_NEAR(dst.At(3, 3).r, 0.5f, 0.01f);

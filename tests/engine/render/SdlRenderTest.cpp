@@ -60,7 +60,7 @@ TEST(SdlRendererTest, DrawsTintedMirroredTexturesAndReadsThemBack) {
     ASSERT_TRUE(renderer);
     EXPECT_EQ(renderer->OutputSize(), (PixelSize{64, 32}));
     // Left half red, right half blue: mirrored, blue comes first.
-    Image picture(2, 1);
+    Bitmap picture(2, 1);
     picture.Set(0, 0, {1, 0, 0, 1});
     picture.Set(1, 0, {0, 0, 1, 1});
     auto texture = renderer->CreateTexture(picture);
@@ -76,7 +76,7 @@ TEST(SdlRendererTest, DrawsTintedMirroredTexturesAndReadsThemBack) {
     draw.tint = {1, 1, 1, 0.5f};
     renderer->Draw(draw);
     renderer->FillRect({60, 28, 4, 4}, {0, 1, 0, 1});
-    const Image frame = renderer->ReadPixels();
+    const Bitmap frame = renderer->ReadPixels();
     renderer->EndFrame();
     ASSERT_EQ(frame.Width(), 64);
     ExpectNear(frame.At(4, 16), {0, 0, 1, 1});
@@ -90,7 +90,7 @@ TEST(SdlRendererTest, ScreenshotRoundTripsThroughPng) {
     auto codec = CreateSdlImageCodec();
     ASSERT_TRUE(renderer);
     renderer->BeginFrame(*Color::FromHex("#2A2140"));
-    const Image frame = renderer->ReadPixels();
+    const Bitmap frame = renderer->ReadPixels();
     const auto path = std::filesystem::temp_directory_path() / "doorsworth-render-test" / "a.png";
     std::filesystem::remove(path);
     ASSERT_TRUE(codec->SavePng(frame, path));

@@ -17,7 +17,7 @@ bool FontsInstalled() {
 }
 
 // Columns of the image that hold any ink.
-int InkWidth(const Image& image) {
+int InkWidth(const Bitmap& image) {
     int first = image.Width(), last = -1;
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x)
@@ -44,7 +44,7 @@ TEST(SdlTextTest, ShapesLatinAndFallsBackToTheCjkFontForChinese) {
     ASSERT_EQ(layout.Lines().size(), 1u);
     ASSERT_EQ(layout.Lines()[0].runs.size(), 2u);
     EXPECT_EQ(layout.Lines()[0].runs[1].font, 1);
-    const Image image = layout.Rasterise(style, *backend);
+    const Bitmap image = layout.Rasterise(style, *backend);
     EXPECT_GT(InkWidth(image), 60);
     EXPECT_GE(image.Height(), 32);
 }

@@ -97,7 +97,7 @@ TEST(TextLayoutTest, RasterisedLinesAreAlignedInTheBox) {
     TextStyle style = Style(40);
     style.align = TextAlign::Right;
     const TextLayout layout = TextLayout::Build("ab\nabcd", style, backend);
-    const Image image = layout.Rasterise(style, backend);
+    const Bitmap image = layout.Rasterise(style, backend);
     ASSERT_EQ(image.Width(), 40);
     ASSERT_EQ(image.Height(), 2 * layout.LineHeight());
     EXPECT_EQ(image.At(29, 2).a, 0.0f); // "ab" is 10 px wide, flush right

@@ -83,7 +83,7 @@ TEST_F(TextureCacheTest, BrokenPictureIsLoggedOnceAndSkipped) {
     // A renderer that refuses the texture is the same fault as a picture that does not decode.
     class Refusing : public HeadlessRenderer {
     public:
-        std::shared_ptr<Texture> CreateTexture(const Image&) override { return nullptr; }
+        std::shared_ptr<Texture> CreateTexture(const Bitmap&) override { return nullptr; }
     } refusing;
     TextureCache cache(refusing, codec_);
     EXPECT_FALSE(cache.Get(*sprite, {10, 10}));

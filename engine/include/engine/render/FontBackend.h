@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <optional>
 #include <string>
@@ -34,8 +34,8 @@ public:
     virtual int Ascent(const std::string& font, int pixelSize) = 0;
     // White glyphs on transparent, the baseline Ascent from the top; the colour comes from the
     // draw's tint so that fading a text does not rasterise it again.
-    virtual std::optional<Image> RenderRun(const std::string& font, int pixelSize,
-                                           std::string_view utf8, TextScript script) = 0;
+    virtual std::optional<Bitmap> RenderRun(const std::string& font, int pixelSize,
+                                            std::string_view utf8, TextScript script) = 0;
 
     // The backend texts use: set by the SDL backend at start-up; until then a headless one.
     static FontBackend& Current();

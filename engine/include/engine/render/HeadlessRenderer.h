@@ -24,14 +24,14 @@ public:
     PixelSize OutputSize() const override { return output_; }
     void SetOutputSize(PixelSize output) { output_ = output; }
 
-    std::shared_ptr<Texture> CreateTexture(const Image& image) override;
+    std::shared_ptr<Texture> CreateTexture(const Bitmap& image) override;
     void BeginFrame(Color clearColor) override;
     void Draw(const TextureDraw& draw) override;
     void FillRect(const RectF& rect, Color color) override;
     void SetClip(std::optional<RectF> clip) override;
     void EndFrame() override;
     // The clear colour with the filled rectangles painted on it; textures are not sampled.
-    Image ReadPixels() override;
+    Bitmap ReadPixels() override;
 
     // The calls of the frame being drawn, or of the last finished one once EndFrame ran.
     const std::vector<Call>& Calls() const { return calls_; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/PixelSize.h"
 
 #include <cstdint>
@@ -24,9 +24,9 @@ public:
                                                  PictureFormat format) = 0;
     // Rasterises at w x h (a PNG is decoded at its own size whatever is asked). None, logged,
     // when the bytes do not decode.
-    virtual std::optional<Image> Decode(std::span<const std::uint8_t> bytes, PictureFormat format,
-                                        PixelSize size) = 0;
-    virtual bool SavePng(const Image& image, const std::filesystem::path& path) = 0;
+    virtual std::optional<Bitmap> Decode(std::span<const std::uint8_t> bytes, PictureFormat format,
+                                         PixelSize size) = 0;
+    virtual bool SavePng(const Bitmap& image, const std::filesystem::path& path) = 0;
 
     // The codec sprites use when nobody chose one: set by the SDL backend at start-up; until then
     // a headless codec.

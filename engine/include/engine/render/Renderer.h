@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/Color.h"
-#include "engine/render/Image.h"
 #include "engine/render/PixelSize.h"
 #include "engine/render/RectF.h"
 #include "engine/render/Texture.h"
@@ -12,14 +12,16 @@
 namespace engine {
 
 // One textured quad: the part `source` of the texture (all of it when none) drawn into `dest`
-// (output pixels), multiplied by `tint`, rotated by `angleDegrees` clockwise about the centre of
-// `dest`, mirrored as asked.
+// (output pixels), multiplied by `tint`, rotated by `angleDegrees` clockwise about the point
+// (pivotX, pivotY) of `dest` (fractions from its top-left corner), mirrored as asked.
 struct TextureDraw {
     const Texture* texture = nullptr;
     std::optional<RectF> source;
     RectF dest;
     Color tint = Color::White();
     float angleDegrees = 0.0f;
+    float pivotX = 0.5f;
+    float pivotY = 0.5f;
     bool flipX = false;
     bool flipY = false;
 };
@@ -34,7 +36,7 @@ public:
     virtual PixelSize OutputSize() const = 0;
 
     // None when the picture is empty or the backend refuses it (logged by the backend).
-    virtual std::shared_ptr<Texture> CreateTexture(const Image& image) = 0;
+    virtual std::shared_ptr<Texture> CreateTexture(const Bitmap& image) = 0;
 
     virtual void BeginFrame(Color clearColor) = 0;
     virtual void Draw(const TextureDraw& draw) = 0;
@@ -45,7 +47,7 @@ public:
 
     // What has been drawn of the current frame, as an image (screenshots): call it before
     // EndFrame, since presenting leaves the back buffer undefined. Empty when the backend cannot.
-    virtual Image ReadPixels() = 0;
+    virtual Bitmap ReadPixels() = 0;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/render/FontBackend.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/RenderHost.h"
 #include "engine/render/Renderer.h"
 
 #include <memory>
@@ -21,5 +22,10 @@ std::unique_ptr<Renderer> CreateOffscreenSdlRenderer(PixelSize size);
 std::unique_ptr<ImageCodec> CreateSdlImageCodec();
 // SDL_ttf with HarfBuzz shaping.
 std::unique_ptr<FontBackend> CreateSdlTextBackend();
+
+// The app's drawing over its window's renderer (which must outlive the host), or an offscreen
+// software one of the given size for screenshot tests; null when SDL refuses.
+std::unique_ptr<RenderHost> CreateSdlRenderHost(SDL_Renderer* renderer);
+std::unique_ptr<RenderHost> CreateOffscreenRenderHost(PixelSize size);
 
 } // namespace engine

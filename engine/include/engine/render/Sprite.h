@@ -22,7 +22,8 @@ class Sprite {
 public:
     // Reads an ".svg" or ".png" file. None, logged, when the file is missing, has another
     // extension or its size cannot be read.
-    static std::shared_ptr<Sprite> Load(const std::filesystem::path& file);
+    // `name` (a resource path) names it in log lines; the file's path when empty.
+    static std::shared_ptr<Sprite> Load(const std::filesystem::path& file, std::string name = {});
     static std::shared_ptr<Sprite> FromBytes(std::string name, PictureFormat format,
                                              std::vector<std::uint8_t> bytes);
 
@@ -45,7 +46,7 @@ public:
 
     // Set by the texture cache after a failed decode, so a bad file is logged once.
     bool Broken() const { return broken_; }
-    void MarkBroken() { broken_ = true; }
+    void MarkBroken() const { broken_ = true; }
 
 private:
     Sprite() = default;
@@ -57,7 +58,7 @@ private:
     float pivotX_ = 0.5f;
     float pivotY_ = 0.5f;
     std::uint64_t id_ = 0;
-    bool broken_ = false;
+    mutable bool broken_ = false;
 };
 
 } // namespace engine

@@ -50,7 +50,7 @@ public:
 
     // The whole text as one image, lines aligned within max(maxWidth, Width()). Empty when there
     // is nothing to draw.
-    Image Rasterise(const TextStyle& style, FontBackend& backend) const;
+    Bitmap Rasterise(const TextStyle& style, FontBackend& backend) const;
 
 private:
     std::vector<TextLine> lines_;

@@ -29,7 +29,7 @@ public:
 
     // The texture to draw the sprite at `drawn` output pixels; none for a broken sprite (logged
     // once) or a size below one pixel.
-    std::shared_ptr<Texture> Get(Sprite& sprite, PixelSize drawn);
+    std::shared_ptr<Texture> Get(const Sprite& sprite, PixelSize drawn);
 
     void EndFrame();
     void Clear();

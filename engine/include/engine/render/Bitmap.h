@@ -9,10 +9,10 @@ namespace engine {
 
 // A picture in main memory: 8-bit RGBA, rows top to bottom, no padding. What the codecs and the
 // text rasteriser produce and what a renderer turns into a texture or reads back.
-class Image {
+class Bitmap {
 public:
-    Image() = default;
-    Image(int width, int height, Color fill = Color::Clear());
+    Bitmap() = default;
+    Bitmap(int width, int height, Color fill = Color::Clear());
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -27,7 +27,7 @@ public:
     void Set(int x, int y, Color c);
 
     // Copies src with its top-left corner at (x, y), blending by src alpha ("over"); clipped.
-    void Blit(const Image& src, int x, int y);
+    void Blit(const Bitmap& src, int x, int y);
 
 private:
     int width_ = 0;

@@ -1,10 +1,10 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <algorithm>
 
 namespace engine {
 
-Image::Image(int width, int height, Color fill)
+Bitmap::Bitmap(int width, int height, Color fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4) {
     const std::uint8_t px[4] = {Color::ToByte(fill.r), Color::ToByte(fill.g), Color::ToByte(fill.b),
@@ -13,14 +13,14 @@ Image::Image(int width, int height, Color fill)
         std::copy(px, px + 4, pixels_.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
-Color Image::At(int x, int y) const {
+Color Bitmap::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return Color::Clear();
     const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
     return Color::FromBytes(p[0], p[1], p[2], p[3]);
 }
 
-void Image::Set(int x, int y, Color c) {
+void Bitmap::Set(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return;
     std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
@@ -30,7 +30,7 @@ void Image::Set(int x, int y, Color c) {
     p[3] = Color::ToByte(c.a);
 }
 
-void Image::Blit(const Image& src, int x, int y) {
+void Bitmap::Blit(const Bitmap& src, int x, int y) {
     const int x0 = std::max(x, 0);
     const int y0 = std::max(y, 0);
     const int x1 = std::min(x + src.width_, width_);

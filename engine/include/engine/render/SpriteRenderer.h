@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/render/Color.h"
+#include "engine/render/OrthoProjection.h"
+#include "engine/render/RectF.h"
+#include "engine/render/Sprite.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Renderer;
+class TextureCache;
+
+// Draws a sprite at its object's place in the world, tinted by `color` (its alpha fades the
+// picture), mirrored on either axis. Lower sorting orders are drawn first, below; equal orders
+// keep the order the renderers were made in. The sprite is shared with the resource cache.
+class SpriteRenderer : public Component {
+public:
+    SpriteRenderer();
+
+    std::shared_ptr<const Sprite> sprite;
+    Color color = Color::White();
+    bool flipX = false;
+    bool flipY = false;
+    int sortingOrder = 0;
+
+    // The output pixels the sprite covers now, before rotation (none without a sprite).
+    std::optional<RectF> ScreenRect(const OrthoProjection& view) const;
+    void Draw(Renderer& renderer, TextureCache& cache, const OrthoProjection& view) const;
+
+    // The enabled renderers on active objects, in drawing order.
+    static std::vector<SpriteRenderer*> InDrawingOrder();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static std::vector<SpriteRenderer*>& Live();
+    std::uint64_t serial_;
+};
+
+} // namespace engine

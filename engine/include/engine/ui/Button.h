@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
+
+namespace engine {
+
+// A control that runs its click handlers when clicked (pressed and released on it) while
+// interactable. Code can run the handlers itself with onClick.Invoke(), interactable or not.
+class Button : public Selectable {
+public:
+    UiEvent<> onClick;
+
+    void OnPointerClick(const PointerEvent& event) override;
+};
+
+} // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/render/TextLayout.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Graphic.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+// A text in the element's rectangle, in the current language's fonts (or `font` first, then the
+// language's chain for glyphs it lacks). `fontSize` is in canvas units, so text scales with the
+// canvas; it is rasterised at the size it is drawn and again only when the text, the size, the
+// width or the fonts change. Lines wrap at the rectangle's width unless `wrap` is off; lines
+// beyond the rectangle's height still show. Texts do not catch the pointer unless asked: most
+// are labels over a button or over the play area.
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    std::string font;
+    int fontSize = 36;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;
+    float lineSpacing = 1.0f;
+
+    // The height, in canvas units, the text needs at the element's current width.
+    float PreferredHeight(FontBackend& fonts, float canvasScale, float width);
+
+    void DrawUi(UiDrawContext& context, const UiFrame& frame) override;
+
+    // What the last draw laid out (tests, layout groups).
+    const TextLayout& LastLayout() const { return layout_; }
+
+private:
+    TextStyle StyleFor(float canvasScale, float widthPixels) const;
+
+    // The key of what is rasterised now.
+    std::string shownText_;
+    std::vector<std::string> shownFonts_;
+    int shownPixels_ = 0;
+    int shownWidth_ = -1;
+    TextAnchor shownAlign_ = TextAnchor::UpperLeft;
+    float shownSpacing_ = 1.0f;
+    std::uint64_t shownGeneration_ = 0;
+    const Renderer* shownRenderer_ = nullptr;
+    TextLayout layout_;
+    std::shared_ptr<Texture> texture_;
+};
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
+
+namespace engine {
+
+// An on/off control: a click flips it; `graphic` (the check mark) shows while it is on. Every
+// change of the state notifies onValueChanged with the new state, whoever made it.
+class Toggle : public Selectable {
+public:
+    UiEvent<bool> onValueChanged;
+    Weak<Graphic> graphic;
+
+    bool IsOn() const { return isOn_; }
+    void SetIsOn(bool on);
+    void SetIsOnWithoutNotify(bool on);
+
+    void OnPointerClick(const PointerEvent& event) override;
+    void Awake() override;
+
+private:
+    void ShowGraphic();
+    bool isOn_ = true;
+};
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
+
+#include <algorithm>
+
+namespace engine {
+
+std::vector<Camera*>& Camera::Live() {
+    static std::vector<Camera*> live;
+    return live;
+}
+
+Camera* Camera::Main() {
+    Camera* best = nullptr;
+    for (Camera* c : Live())
+        if (!best || c->depth > best->depth)
+            best = c;
+    return best;
+}
+
+OrthoProjection Camera::Projection() const {
+    const Vector2 p = GetTransform().Position();
+    return {{p.x, p.y}, orthographicSize, Screen::Size()};
+}
+
+// Live cameras are exactly the enabled ones: every OnEnable is paired with an OnDisable before
+// the component goes away.
+void Camera::OnEnable() {
+    Live().push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(Live(), this);
+}
+
+} // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+std::uint64_t g_nextSerial = 1;
+
+} // namespace
+
+SpriteRenderer::SpriteRenderer() : serial_(g_nextSerial++) {}
+
+std::vector<SpriteRenderer*>& SpriteRenderer::Live() {
+    static std::vector<SpriteRenderer*> live;
+    return live;
+}
+
+void SpriteRenderer::OnEnable() {
+    Live().push_back(this);
+}
+
+void SpriteRenderer::OnDisable() {
+    std::erase(Live(), this);
+}
+
+std::vector<SpriteRenderer*> SpriteRenderer::InDrawingOrder() {
+    std::vector<SpriteRenderer*> order = Live();
+    std::sort(order.begin(), order.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        if (a->sortingOrder != b->sortingOrder)
+            return a->sortingOrder < b->sortingOrder;
+        return a->serial_ < b->serial_;
+    });
+    return order;
+}
+
+std::optional<RectF> SpriteRenderer::ScreenRect(const OrthoProjection& view) const {
+    if (!sprite)
+        return std::nullopt;
+    const Transform& t = GetTransform();
+    const Vector2 scale = t.LossyScale();
+    const Vector2 p = t.Position();
+    const float ppu = view.PixelsPerUnit();
+    const float w = sprite->WorldWidth() * std::abs(scale.x) * ppu;
+    const float h = sprite->WorldHeight() * std::abs(scale.y) * ppu;
+    const Point2 at = view.WorldToScreen({p.x, p.y});
+    // A negative scale mirrors the picture about its pivot.
+    const float px = scale.x < 0.0f ? 1.0f - sprite->PivotX() : sprite->PivotX();
+    const float py = scale.y < 0.0f ? 1.0f - sprite->PivotY() : sprite->PivotY();
+    return RectF{at.x - w * px, at.y - h * py, w, h};
+}
+
+void SpriteRenderer::Draw(Renderer& renderer, TextureCache& cache,
+                          const OrthoProjection& view) const {
+    const auto rect = ScreenRect(view);
+    if (!rect || color.a <= 0.0f)
+        return;
+    // Cull what lies wholly off screen; rotation can only reach as far as the diagonal.
+    const float reach = std::hypot(rect->w, rect->h);
+    const float cx = rect->x + rect->w * 0.5f;
+    const float cy = rect->y + rect->h * 0.5f;
+    if (cx + reach < 0 || cy + reach < 0 || cx - reach > static_cast<float>(view.screen.w) ||
+        cy - reach > static_cast<float>(view.screen.h))
+        return;
+    const auto texture = cache.Get(
+        *sprite, {static_cast<int>(std::lround(rect->w)), static_cast<int>(std::lround(rect->h))});
+    if (!texture)
+        return;
+    const Vector2 scale = GetTransform().LossyScale();
+    TextureDraw draw;
+    draw.texture = texture.get();
+    draw.dest = *rect;
+    draw.tint = color;
+    draw.angleDegrees = -GetTransform().Rotation(); // the world turns counter-clockwise
+    draw.pivotX = scale.x < 0.0f ? 1.0f - sprite->PivotX() : sprite->PivotX();
+    draw.pivotY = scale.y < 0.0f ? 1.0f - sprite->PivotY() : sprite->PivotY();
+    draw.flipX = flipX != (scale.x < 0.0f);
+    draw.flipY = flipY != (scale.y < 0.0f);
+    renderer.Draw(draw);
+}
+
+} // namespace engine
