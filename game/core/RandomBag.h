@@ -53,9 +53,9 @@ public:
         return RandomBag<IntWrapper>(IntItems(maxValue));
     }
 
-    // The next item. The bag keeps the item alive as long as the bag lives. Picking from a bag
-    // over no items is a caller error: it is logged and throws std::logic_error.
-    T& PickNext() {
+    // The next item, shared with the bag. Picking from a bag over no items is a caller error:
+    // it is logged and throws std::logic_error.
+    Item PickNext() {
         if (bag_.empty()) {
             if (objects_.empty()) {
                 engine::Log::Error("RandomBag: PickNext on a bag with no items");
@@ -66,7 +66,7 @@ public:
         }
         lastUsedObject_ = bag_.front();
         bag_.erase(bag_.begin());
-        return *lastUsedObject_;
+        return lastUsedObject_;
     }
 
     // Reshuffles the items left in this cycle; the constructor and every refill call it.

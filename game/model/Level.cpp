@@ -54,8 +54,8 @@ Level::Level(doorsworth::Game* game, int id, int maxRoomReached)
 
 void Level::MakeRoom(int id, int layoutID) {
     const int seed = levelRandom_->Next();
-    const int wrongDoor = wrongDoorsBag_->PickNext().value;
-    const int centerDecoration = centerDecorationsBag_->PickNext().value;
+    const int wrongDoor = wrongDoorsBag_->PickNext()->value;
+    const int centerDecoration = centerDecorationsBag_->PickNext()->value;
     rooms_.push_back(std::make_shared<Room>(id, this, seed, wrongDoor, centerDecoration, layoutID));
 }
 

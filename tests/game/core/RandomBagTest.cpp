@@ -29,7 +29,7 @@ int DrawsTaken(SeededRandom after, std::int32_t seed) {
 std::vector<int> Values(RandomBag<IntWrapper>& bag, int picks) {
     std::vector<int> values;
     for (int i = 0; i < picks; ++i) {
-        values.push_back(bag.PickNext().value);
+        values.push_back(bag.PickNext()->value);
     }
     return values;
 }
@@ -149,7 +149,7 @@ TEST(RandomBagTest, ItemsAreToldApartByIdentityNotValue) {
     for (int cycle = 0; cycle < 10; ++cycle) {
         std::vector<const IntWrapper*> picked;
         for (int i = 0; i < 3; ++i) {
-            picked.push_back(&bag.PickNext());
+            picked.push_back(bag.PickNext().get());
         }
         EXPECT_EQ(std::count(picked.begin(), picked.end(), shared.get()), 1);
         EXPECT_EQ(std::count(picked.begin(), picked.end(), twin.get()), 1);

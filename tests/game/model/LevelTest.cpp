@@ -37,8 +37,8 @@ TEST_F(LevelTest, FloorFollowsTheFixedDrawOrder) {
     for (int i = 0; i < 30; ++i) {
         SCOPED_TRACE(i);
         const int roomSeed = replay.Next();
-        const int w = wrongDoors.PickNext().value;
-        const int c = decorations.PickNext().value;
+        const int w = wrongDoors.PickNext()->value;
+        const int c = decorations.PickNext()->value;
         Room expected(i, &level, roomSeed, w, c, 2);
         const Room& room = *level.Rooms()[static_cast<std::size_t>(i)];
         EXPECT_EQ(Signature(room), Signature(expected));
