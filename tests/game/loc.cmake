@@ -18,3 +18,11 @@ if(DOORSWORTH_FONT_PYTHON)
       --cjk ${DOORSWORTH_ASSETS_DIR}/fonts/NotoSansCJKsc-Subset.otf
       ${DOORSWORTH_ASSETS_DIR}/Resources/Data)
 endif()
+
+# The editor opens a small folder, draws a few frames and closes without touching the files.
+if(TARGET doorsworth-loc-editor)
+  add_test(NAME LocEditor.OpensDrawsAndCloses
+    COMMAND doorsworth-loc-editor --frames 5 ${CMAKE_CURRENT_SOURCE_DIR}/data/loc/editor)
+  set_tests_properties(LocEditor.OpensDrawsAndCloses PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endif()
