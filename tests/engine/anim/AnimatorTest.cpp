@@ -1,6 +1,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/MediaComponents.h"
 #include "engine/anim/StateBehaviour.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/harness/Harness.h"
@@ -55,6 +59,7 @@ protected:
         ComponentRegistry::Register<DoorProbe>("DoorProbe")
             .Operation<std::string>("Creak", &DoorProbe::Creak)
             .Operation("Opened", &DoorProbe::Opened);
+        RegisterStateBehaviourFields(ComponentRegistry::Register<OpenWatcher>("OpenWatcher"));
         RegisterMediaComponents();
         door = &GameObject::Create("Door");
         leaf = &GameObject::Create("Leaf", door);
@@ -141,6 +146,30 @@ TEST_F(AnimatorTest, TriggersAndUnknownNamesFromData) {
     ASSERT_EQ(logged.size(), 2u);
     EXPECT_NE(logged[0].find("Dance"), std::string::npos);
     EXPECT_NE(logged[1].find("Kick"), std::string::npos);
+}
+
+TEST_F(AnimatorTest, AnimatorsSoundsAndBehavioursComeFromSceneData) {
+    InstallSdlWavDecoder();
+    AudioEngine::Instance().Reset();
+    ASSERT_TRUE(harness.LoadScene("HauntedDoor")); // alone: SetUp's door goes
+    GameObject* haunted = GameObject::Find("Door");
+    ASSERT_TRUE(haunted);
+    Animator* a = haunted->GetComponent<Animator>();
+    ASSERT_TRUE(a);
+    const auto& plays = AudioEngine::Instance().Recorder()->Plays();
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].group, "SFX");
+    EXPECT_FLOAT_EQ(plays[0].volume, 0.5f);
+    EXPECT_TRUE(haunted->GetComponent<AudioSource>()->isPlaying());
+
+    harness.Step();
+    Journal().clear();
+    a->SetTrigger("Knock");
+    harness.Step(70);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"enter Open while Open", "Creak loud", "Opened",
+                                                   "exit Open current ''"}));
+    EXPECT_EQ(haunted->FindChild("Leaf")->GetComponent<Tint>()->sprite, "Sprites/Open");
+    AudioEngine::Instance().Reset();
 }
 
 } // namespace
