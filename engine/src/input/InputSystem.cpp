@@ -12,11 +12,12 @@ InputScript& InputSystem::Script() {
 
 void InputSystem::Install() {
     static InputSystem system;
-    static bool installed = false;
-    if (!installed) {
-        installed = true;
-        Engine::AddSystem(system, ORDER);
-    }
+    Engine::AddSystem(system, ORDER);
+}
+
+void InputSystem::ResetInput() {
+    Script().Clear();
+    Input::State().Reset();
 }
 
 void InputSystem::BeginFrame() {

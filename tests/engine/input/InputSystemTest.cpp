@@ -25,11 +25,17 @@ public:
     std::vector<std::string> seen;
 };
 
-TEST(InputSystemTest, ScriptedInputReachesComponentsThroughTheHarness) {
+class InputSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InputSystem::ResetInput();
+        InputSystem::Install();
+        InputSystem::Install();
+    }
     Harness harness;
-    Input::State().Reset();
-    InputSystem::Install();
-    InputSystem::Script().Clear();
+};
+
+TEST_F(InputSystemTest, ScriptedInputReachesComponentsThroughTheHarness) {
     Reader& reader = GameObject::Create("Reader").AddComponent<Reader>();
     InputSystem::Script()
         .Hold(Key::LeftArrow, 90)
@@ -40,6 +46,14 @@ TEST(InputSystemTest, ScriptedInputReachesComponentsThroughTheHarness) {
     EXPECT_EQ(reader.seen, (std::vector<std::string>{"left", "press 539", "release 539",
                                                      "press 900", "release 700"}));
     EXPECT_TRUE(InputSystem::Script().Done());
+}
+
+// Each harness resets the engine's systems; installing again must bring input back.
+TEST_F(InputSystemTest, InstallingAgainAfterAResetWorks) {
+    Reader& reader = GameObject::Create("Reader").AddComponent<Reader>();
+    InputSystem::Script().Press(Key::LeftArrow);
+    harness.Step(3);
+    EXPECT_EQ(reader.seen, std::vector<std::string>{"left"});
 }
 
 } // namespace

@@ -10,10 +10,13 @@ namespace engine {
 // same input.
 class InputSystem : public EngineSystem {
 public:
-    static constexpr int ORDER = -1000;
+    static constexpr int ORDER = -100;
 
-    // Registers the one instance with the engine (once; later calls do nothing).
+    // Registers the one instance with the engine; again after Engine::Reset (each harness
+    // resets the systems), a second call in between changes nothing.
     static void Install();
+    // Forgets every held key, touch and pad and the script's pending events (tests).
+    static void ResetInput();
     // The script fed into Input::State() at the start of every frame.
     static InputScript& Script();
 
