@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace doorsworth {
@@ -27,21 +28,27 @@ namespace doorsworth {
 template <typename... Args>
 class EventSlot {
 public:
-    template <typename R>
-    void Subscribe(R* receiver, void (R::*handler)(Args...)) {
-        Add(MakeEntry<R>(receiver, handler));
+    // `handler` may belong to a base class C of the receiver's class R; the pair is then
+    // stored as (receiver as a C, handler), so unsubscribe with the same pair.
+    template <typename R, typename C>
+    requires std::is_base_of_v<C, R>
+    void Subscribe(R* receiver, void (C::*handler)(Args...)) {
+        Add(MakeEntry<C>(receiver, handler));
     }
-    template <typename R>
-    void Subscribe(R* receiver, void (R::*handler)(Args...) const) {
-        Add(MakeEntry<R>(receiver, handler));
+    template <typename R, typename C>
+    requires std::is_base_of_v<C, R>
+    void Subscribe(R* receiver, void (C::*handler)(Args...) const) {
+        Add(MakeEntry<C>(receiver, handler));
     }
-    template <typename R>
-    void Unsubscribe(R* receiver, void (R::*handler)(Args...)) {
-        Remove(MakeEntry<R>(receiver, handler));
+    template <typename R, typename C>
+    requires std::is_base_of_v<C, R>
+    void Unsubscribe(R* receiver, void (C::*handler)(Args...)) {
+        Remove(MakeEntry<C>(receiver, handler));
     }
-    template <typename R>
-    void Unsubscribe(R* receiver, void (R::*handler)(Args...) const) {
-        Remove(MakeEntry<R>(receiver, handler));
+    template <typename R, typename C>
+    requires std::is_base_of_v<C, R>
+    void Unsubscribe(R* receiver, void (C::*handler)(Args...) const) {
+        Remove(MakeEntry<C>(receiver, handler));
     }
 
     // Calls every entry present now, in order. Publishers go through the hub's Dispatch

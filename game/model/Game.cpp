@@ -22,7 +22,6 @@ std::unique_ptr<Game>& Started() {
 } // namespace
 
 Game::Game(const GameInfo& info) {
-    Current() = this;
     SeededRandom random(info.Seed);
     std::vector<std::shared_ptr<Room>> all;
     all.reserve(Constants::LEVEL_SUPER_NB_ROOMS);
@@ -54,6 +53,7 @@ Game::Game(const GameInfo& info) {
                                               std::move(all));
         currentLevel_ = superLevel_.get();
     }
+    Current() = this;
 }
 
 Game::~Game() {

@@ -200,6 +200,24 @@ TEST_F(GameEventManagerTest, AHandlerMayDispatchItsOwnEventAgain) {
     EXPECT_THAT(log, ElementsAre("a", "a", "b", "b"));
 }
 
+TEST_F(GameEventManagerTest, AReceiverMaySubscribeAHandlerOfItsBaseClass) {
+    struct Base {
+        int calls = 0;
+        virtual ~Base() = default;
+        virtual void OnLeft() { ++calls; }
+    };
+    struct Derived : Base {
+        int derivedCalls = 0;
+        void OnLeft() override { ++derivedCalls; }
+    };
+    Derived derived;
+    hub.OnLeft.Subscribe(&derived, &Base::OnLeft);
+    hub.DispatchLeft();
+    EXPECT_EQ(derived.derivedCalls, 1);
+    hub.OnLeft.Unsubscribe(&derived, &Base::OnLeft);
+    EXPECT_TRUE(hub.OnLeft.IsEmpty());
+}
+
 TEST_F(GameEventManagerTest, ResetInstanceEmptiesEverySlot) {
     std::vector<std::string> log;
     Listener a{"a", &log, {}};
