@@ -115,6 +115,15 @@ void InputState::Apply(const InputEvent& event) {
             PadFor(event.id).buttons[Index(event.padButton)].Release();
         }
         return;
+    case T::FocusLost:
+        // Releases would go to another window; without this a key stays held for ever.
+        for (Transitions& k : keys_) {
+            k.Release();
+        }
+        for (Transitions& m : mouse_) {
+            m.Release();
+        }
+        return;
     case T::GamepadAxisMotion:
         if (event.axis < GamepadAxis::LeftX || event.axis >= GamepadAxis::Count) {
             return;

@@ -118,6 +118,12 @@ int SdlInput::FingerSlot(SDL_TouchID touch, SDL_FingerID finger, bool create) {
 bool SdlInput::Handle(const SDL_Event& event) {
     using T = InputEvent::Type;
     switch (event.type) {
+    case SDL_WINDOWEVENT:
+        if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) {
+            return false;
+        }
+        state_.Push(InputEvent::FocusLostEvent());
+        return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         const Key key = KeyFromScancode(event.key.keysym.scancode);

@@ -117,7 +117,26 @@ TEST_F(SdlInputTest, MouseButtonsAndMotion) {
     EXPECT_EQ(state.MousePosition(), (ScreenPoint{30, 40}));
     SDL_Event other{};
     other.type = SDL_WINDOWEVENT;
+    other.window.event = SDL_WINDOWEVENT_MOVED;
     EXPECT_FALSE(input.Handle(other));
+}
+
+TEST_F(SdlInputTest, LosingTheFocusLetsGoOfHeldKeysAndButtons) {
+    Send(Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT));
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    Send(press);
+    state.BeginFrame();
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Send(focus);
+    state.BeginFrame();
+    EXPECT_FALSE(state.GetKey(Key::LeftArrow));
+    EXPECT_TRUE(state.GetKeyUp(Key::LeftArrow));
+    EXPECT_FALSE(state.GetMouseButton(0));
+    EXPECT_EQ(state.GetAxisRaw("Horizontal"), 0.0f);
 }
 
 TEST_F(SdlInputTest, APadPluggedInWhileRunningIsPickedUp) {

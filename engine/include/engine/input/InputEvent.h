@@ -24,6 +24,7 @@ struct InputEvent {
         GamepadButtonDown,
         GamepadButtonUp,
         GamepadAxisMotion, // id (pad), axis, value in -1..1, y axes positive downwards
+        FocusLost,         // the window lost the keyboard: whatever was held is let go
     };
 
     Type type = Type::KeyDown;
@@ -35,6 +36,7 @@ struct InputEvent {
     GamepadAxis axis = GamepadAxis::LeftX;
     float value = 0.0f;
 
+    static InputEvent FocusLostEvent() { return Make(Type::FocusLost); }
     static InputEvent KeyDownEvent(Key k) { return Make(Type::KeyDown).WithKey(k); }
     static InputEvent KeyUpEvent(Key k) { return Make(Type::KeyUp).WithKey(k); }
     static InputEvent Mouse(Type t, ScreenPoint p, int b = 0) {
