@@ -83,9 +83,17 @@ void LookUpSourceLines(const std::string& module, const std::vector<std::uintptr
         const std::size_t colon = location.rfind(':');
         if (colon != std::string::npos && location.compare(0, 2, "??") != 0) {
             frame->file = location.substr(0, colon);
+            // "?" when the binary has no line table.
             frame->line = std::atoi(location.c_str() + colon + 1);
         }
     }
+}
+
+// The main program, by its real path: addr2line would read its own for /proc/self/exe.
+std::string ProgramPath() {
+    char path[4096];
+    const ssize_t size = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    return size > 0 ? std::string(path, static_cast<std::size_t>(size)) : std::string();
 }
 } // namespace
 
@@ -123,7 +131,7 @@ std::vector<StackFrame> StackCapture::Resolve() const {
         }
         // The main program has no name in the loader's list.
         frame.module =
-            map->l_name != nullptr && map->l_name[0] != '\0' ? map->l_name : "/proc/self/exe";
+            map->l_name != nullptr && map->l_name[0] != '\0' ? map->l_name : ProgramPath();
         if (info.dli_sname != nullptr) {
             frame.function = Demangle(info.dli_sname);
         }

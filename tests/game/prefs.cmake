@@ -1,0 +1,11 @@
+doorsworth_test(prefs_test
+  SOURCES
+    core/ChecksumTest.cpp
+    core/LoggerTest.cpp
+    core/PlatformPrefsTest.cpp
+    core/PrefsTest.cpp
+    core/PrefsTextTest.cpp
+    core/QwPrefsTest.cpp
+    core/SaveFilePairTest.cpp
+  LIBS game_core)
+target_include_directories(prefs_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
