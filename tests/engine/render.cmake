@@ -3,10 +3,12 @@ doorsworth_test(engine-render-tests
   SOURCES
     render/ColorImageTest.cpp
     render/HeadlessImageCodecTest.cpp
-    render/TextureCacheTest.cpp
+    render/OrthoProjectionTest.cpp
     render/SdlRenderTest.cpp
     render/SdlTextTest.cpp
-    render/OrthoProjectionTest.cpp
     render/TextLayoutTest.cpp
+    render/TextureCacheTest.cpp
+    ui/ControlsTest.cpp
     ui/RectLayoutTest.cpp
+    ui/UiDrawTest.cpp
   LIBS engine)

@@ -38,8 +38,9 @@ TEST(SdlImageCodecTest, RasterisesSvgAtTheAskedSize) {
     EXPECT_EQ(image->Height(), 200);
     ExpectNear(image->At(200, 50), *Color::FromHex("#A0703F"));
     ExpectNear(image->At(200, 150), *Color::FromHex("#7A5230"));
-    EXPECT_EQ(codec->NaturalSize(ReadFile(MEDIA / "candle.svg"), PictureFormat::Svg),
-              (PixelSize{64, 128}));
+    EXPECT_EQ(
+        codec->NaturalSize(ReadFile(MEDIA / "Resources/Gallery/candle.svg"), PictureFormat::Svg),
+        (PixelSize{64, 128}));
 }
 
 TEST(SdlImageCodecTest, BrokenPicturesGiveNothingAndALogLine) {
