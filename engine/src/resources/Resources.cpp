@@ -26,7 +26,9 @@ struct LoaderEntry {
 struct ResourceState {
     fs::path root;
     std::map<std::type_index, LoaderEntry> loaders;
+    // By the path asked, and by the file found, so that two spellings share one load.
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache;
+    std::map<std::pair<std::type_index, fs::path>, std::shared_ptr<const void>> byFile;
 };
 
 std::string ReadWhole(const fs::path& file) {
@@ -189,9 +191,15 @@ std::shared_ptr<const void> Resources::LoadErased(std::type_index type, std::str
                    ") not found under " + s.root.string());
         return nullptr;
     }
+    auto fileKey = std::make_pair(type, *file);
+    if (auto it = s.byFile.find(fileKey); it != s.byFile.end()) {
+        s.cache[key] = it->second;
+        return it->second;
+    }
     std::shared_ptr<const void> loaded = loader->second.load(*file, path);
     if (loaded) {
         s.cache[key] = loaded;
+        s.byFile[fileKey] = loaded;
     }
     return loaded;
 }

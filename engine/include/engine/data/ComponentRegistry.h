@@ -171,7 +171,7 @@ FieldValue ValueTo(const V& v) {
 }
 
 template <class A>
-A ArgumentAs(const OperationArg& arg) {
+std::remove_cvref_t<A> ArgumentAs(const OperationArg& arg) {
     using Plain = std::remove_cvref_t<A>;
     if constexpr (std::is_same_v<Plain, std::string> || std::is_same_v<Plain, std::string_view>) {
         const std::string* s = std::get_if<std::string>(&arg);

@@ -45,8 +45,9 @@ public:
     // The scene of DontDestroyOnLoad objects (created when first needed).
     static Scene& KeptScene();
 
-    // Notifications, called at the moment a scene is in place (after its components woke) and
-    // just before a scene's objects are destroyed. Listeners may start loads from inside.
+    // Notifications: when a scene is in place (after its components woke), and when a scene's
+    // objects have been destroyed (the Scene& is still readable, empty, during the call).
+    // Listeners may request loads from inside.
     using LoadedListener = std::function<void(Scene&, LoadSceneMode)>;
     using UnloadedListener = std::function<void(const Scene&)>;
     static int AddLoadedListener(LoadedListener listener);

@@ -1,0 +1,81 @@
+#include "engine/resources/Resources.h"
+#include "engine/harness/Harness.h"
+#include "engine/platform/Log.h"
+#include "engine/resources/AssetsFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+using engine::Resources;
+
+namespace {
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    engine::Harness harness{DOORSWORTH_TEST_DATA_DIR "/core"};
+};
+
+TEST_F(ResourcesTest, TextIsFoundWithoutExtensionInAnyCaseAndCached) {
+    auto loc = Resources::LoadText("Data/Loc_en");
+    ASSERT_NE(loc, nullptr);
+    EXPECT_EQ(loc->text, "hello\tBonjour\n");
+    EXPECT_EQ(Resources::LoadText("Data/Loc_en"), loc) << "loaded once";
+    EXPECT_EQ(Resources::LoadText("data/NOTES")->text, "plain text\n");
+}
+
+TEST_F(ResourcesTest, MissingOrEscapingPathsGiveNoneAndALogLine) {
+    engine::Log::SetEchoToStderr(false);
+    int lines = 0;
+    auto previous = engine::Log::SetSink([&](engine::LogChannel, std::string_view) { ++lines; });
+    for (const char* path : {"Data/Missing", "../Resources/Data/notes", "", "Data//"}) {
+        lines = 0;
+        EXPECT_EQ(Resources::LoadText(path), nullptr) << path;
+        EXPECT_GE(lines, 1) << path;
+    }
+    engine::Log::SetSink(previous);
+    engine::Log::SetEchoToStderr(true);
+}
+
+struct Upper {
+    std::string text;
+};
+
+TEST_F(ResourcesTest, LoadersRegisteredByTypeServeTheirKind) {
+    int loads = 0;
+    Resources::RegisterLoader<Upper>(
+        "Upper", {".txt"}, [&loads](const std::filesystem::path& file, std::string_view) {
+            ++loads;
+            std::ifstream in(file);
+            std::string line;
+            std::getline(in, line);
+            for (char& c : line) {
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            }
+            return std::make_shared<Upper>(Upper{line});
+        });
+    EXPECT_EQ(Resources::Load<Upper>("Data/notes")->text, "PLAIN TEXT");
+    Resources::Load<Upper>("Data/notes");
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(Resources::Exists("Upper", "Data/notes"));
+    EXPECT_FALSE(Resources::Exists("Upper", "Data/none"));
+    EXPECT_FALSE(Resources::Exists("NoSuchKind", "Data/notes"));
+}
+
+TEST(AssetsFolderTest, EnvironmentThenBesideTheExecutableThenCompiledIn) {
+    auto root = std::filesystem::temp_directory_path() / "doorsworth-assets-test";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "assets" / "Resources");
+    std::filesystem::create_directories(root / "build" / "bin");
+    unsetenv("DOORSWORTH_ASSETS");
+    EXPECT_EQ(engine::FindAssetsFolder(root / "build" / "bin" / "game"), root / "assets");
+    EXPECT_EQ(engine::FindAssetsFolder("/nonexistent/bin/game"),
+              std::filesystem::path(DOORSWORTH_DEFAULT_ASSETS_DIR));
+    setenv("DOORSWORTH_ASSETS", (root / "build").c_str(), 1);
+    EXPECT_EQ(engine::FindAssetsFolder(root / "build" / "bin" / "game"), root / "build");
+    unsetenv("DOORSWORTH_ASSETS");
+    std::filesystem::remove_all(root);
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#include "engine/time/Time.h"
+
+#include <gtest/gtest.h>
+
+using engine::Time;
+
+namespace {
+
+class TimeTest : public ::testing::Test {
+protected:
+    TimeTest() { Time::Reset(); }
+    ~TimeTest() override { Time::Reset(); }
+};
+
+TEST_F(TimeTest, ScaleZeroStopsTheGameClockButNotTheRealOne) {
+    Time::BeginFrame(0.1);
+    Time::SetTimeScale(0.0f);
+    Time::BeginFrame(0.1);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.1f);
+    EXPECT_DOUBLE_EQ(Time::TimeSinceStart(), 0.1);
+    EXPECT_DOUBLE_EQ(Time::UnscaledTimeSinceStart(), 0.2);
+    Time::SetTimeScale(-3.0f);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 0.0f);
+    Time::SetTimeScale(2.0f);
+    Time::BeginFrame(0.1);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.2f);
+}
+
+TEST_F(TimeTest, AStallAdvancesAtMostAThirdOfASecondAndFramesCount) {
+    EXPECT_EQ(Time::FrameCount(), 0);
+    Time::BeginFrame(5.0);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), static_cast<float>(Time::MAX_DELTA_TIME));
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), static_cast<float>(Time::MAX_DELTA_TIME));
+    Time::BeginFrame(-1.0);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.0f);
+    EXPECT_EQ(Time::FrameCount(), 2);
+}
+
+} // namespace
