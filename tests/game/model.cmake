@@ -14,3 +14,10 @@ if(TARGET doorsworth_inspect_lib)
     LIBS doorsworth_inspect_lib game_core)
   target_include_directories(inspect_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/model)
 endif()
+
+if(TARGET doorsworth-inspect)
+  # Bad arguments end the tool with status 2; --help with 0.
+  add_test(NAME inspect_bad_arguments_exit_2
+    COMMAND sh -c "\"$0\" --seed seven 2>/dev/null; test $? -eq 2" $<TARGET_FILE:doorsworth-inspect>)
+  add_test(NAME inspect_help_exit_0 COMMAND doorsworth-inspect --help)
+endif()
