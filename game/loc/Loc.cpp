@@ -4,6 +4,7 @@
 
 #include <engine/platform/Log.h>
 #include <engine/platform/SystemLanguage.h>
+#include <engine/ui/Fonts.h>
 
 namespace doorsworth {
 namespace {
@@ -38,7 +39,8 @@ Loc& Loc::Instance() {
         if (!InstanceSource()) {
             InstanceSource() = DefaultSource();
         }
-        instance = std::make_unique<Loc>(InstanceSource(), SystemLanguage());
+        InstallFontChains();
+        instance.reset(new Loc(InstanceSource(), SystemLanguage(), true));
     }
     return *instance;
 }
@@ -56,7 +58,10 @@ void Loc::UseTextSource(std::shared_ptr<LocTextSource> source) {
 }
 
 Loc::Loc(std::shared_ptr<LocTextSource> source, Language language)
-    : source(std::move(source)), language(language) {
+    : Loc(std::move(source), language, false) {}
+
+Loc::Loc(std::shared_ptr<LocTextSource> source, Language language, bool drivesFonts)
+    : source(std::move(source)), language(language), drivesFonts(drivesFonts) {
     RefreshDictionnary();
 }
 
@@ -99,6 +104,14 @@ void Loc::RefreshDictionnary() {
         return;
     }
     dict = ParseTable(*text, path);
+    if (drivesFonts) {
+        engine::Fonts::SetLanguage(path.substr(path.rfind('_') + 1));
+    }
+}
+
+void Loc::InstallFontChains() {
+    engine::Fonts::SetDefaultChain({LATIN_FONT, CJK_FONT});
+    engine::Fonts::SetChain(LocFileCode(Language::ChineseSimplified), {CJK_FONT, LATIN_FONT});
 }
 
 std::string Loc::Get(std::string_view tag) const {

@@ -48,10 +48,20 @@ public:
     // The device's language as the platform reports its preferred locales.
     static Language SystemLanguage();
 
+    // The fonts that draw each file's texts: Latin first for every file but Chinese, whose
+    // file uses the CJK font first. Names are files of the assets' fonts folder.
+    static void InstallFontChains();
+    static constexpr const char* LATIN_FONT = "NotoSans-Regular.ttf";
+    static constexpr const char* CJK_FONT = "NotoSansCJKsc-Subset.otf";
+
 private:
+    Loc(std::shared_ptr<LocTextSource> source, Language language, bool drivesFonts);
+
     std::shared_ptr<LocTextSource> source;
     Language language;
     LocTable dict;
+    // Only the process-wide table tells the UI fonts which language is in force.
+    bool drivesFonts;
 };
 
 } // namespace doorsworth

@@ -4,9 +4,12 @@ target_sources(game_loc PRIVATE
   loc/FolderTextSource.cpp
   loc/Language.cpp
   loc/Loc.cpp
+  loc/LocComponents.cpp
   loc/LocFile.cpp
   loc/LocHelper.cpp
+  loc/LocImage.cpp
   loc/LocTable.cpp
+  loc/LocText.cpp
   loc/ResourcesTextSource.cpp
 )
 

@@ -2,6 +2,7 @@ doorsworth_test(doorsworth-loc-tests
   SOURCES
     loc/AutoCompleteTest.cpp
     loc/LanguageTest.cpp
+    loc/LocComponentsTest.cpp
     loc/LocFileTest.cpp
     loc/LocFilesTest.cpp
     loc/LocHelperTest.cpp

@@ -1,0 +1,23 @@
+#include "loc/LocText.h"
+
+#include "loc/Loc.h"
+
+#include <engine/core/GameObject.h>
+#include <engine/platform/Log.h>
+#include <engine/ui/Text.h>
+
+namespace doorsworth {
+
+void LocText::UpdateText() {
+    if (locTag.empty()) {
+        return;
+    }
+    engine::Text* text = Object().GetComponent<engine::Text>();
+    if (text == nullptr) {
+        engine::Log::Warning("LocText \"" + locTag + "\": no UI text on " + Object().Name());
+        return;
+    }
+    text->text = Loc::Instance().Get(locTag);
+}
+
+} // namespace doorsworth

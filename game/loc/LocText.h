@@ -1,0 +1,25 @@
+#pragma once
+
+#include <engine/core/Component.h>
+
+#include <string>
+
+namespace doorsworth {
+
+// Fills the UI text on its object with the text of `locTag` once, when it first runs. Texts
+// already shown are not refreshed when the language changes later.
+class LocText : public engine::Component {
+public:
+    std::string locTag;
+
+    const std::string& Tag() const { return locTag; }
+    // Does not refresh the text; call UpdateText for that.
+    void SetTag(std::string tag) { locTag = std::move(tag); }
+
+    // Nothing with an empty tag, or (with a log line) without a UI text on the object.
+    void UpdateText();
+
+    void Start() override { UpdateText(); }
+};
+
+} // namespace doorsworth
