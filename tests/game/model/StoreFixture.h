@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 namespace doorsworth::testing {
 
 // A preference store in a fresh temporary data folder, a clean hub and clock, and no
@@ -25,8 +27,10 @@ class StoreFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        // The process id keeps apart runs of the same test from several build folders.
         folder = std::filesystem::temp_directory_path() /
-                 ("doorsworth-" + std::string(info->test_suite_name()) + "-" + info->name());
+                 ("doorsworth-" + std::to_string(::getpid()) + "-" +
+                  std::string(info->test_suite_name()) + "-" + info->name());
         std::filesystem::remove_all(folder);
         engine::Platform::SetDataFolderOverride(folder);
         Restart();

@@ -1,0 +1,13 @@
+#include "GameComponents.h"
+
+#include "core/Bootstrap.h"
+
+#include "engine/data/ComponentRegistry.h"
+
+namespace doorsworth {
+
+void RegisterGameComponents() {
+    engine::ComponentRegistry::Register<Bootstrap>("Bootstrap");
+}
+
+} // namespace doorsworth
