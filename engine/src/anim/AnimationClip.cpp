@@ -17,6 +17,22 @@ struct ParseError : std::runtime_error {
     YAML::Mark mark;
 };
 
+// "#RRGGBB" or "#RRGGBBAA": a colour as four numbers from 0 to 1.
+bool ReadHexColour(const std::string& text, AnimatedValue& value) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
+        text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
+        return false;
+    }
+    value.kind = AnimatedValue::Kind::Vector;
+    value.size = 4;
+    value.numbers[3] = 1.0f;
+    for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
+        value.numbers[i] =
+            static_cast<float>(std::stoi(text.substr(1 + i * 2, 2), nullptr, 16)) / 255.0f;
+    }
+    return true;
+}
+
 AnimatedValue ReadValue(const YAML::Node& node) {
     AnimatedValue value;
     if (node.IsSequence()) {
@@ -49,6 +65,9 @@ AnimatedValue ReadValue(const YAML::Node& node) {
             return value;
         }
     } catch (const std::exception&) {
+    }
+    if (ReadHexColour(text, value)) {
+        return value;
     }
     value.kind = AnimatedValue::Kind::Text;
     value.text = text;

@@ -269,11 +269,13 @@ curves:
   - {property: b, keys: [[0, true], [1, false]]}
   - {property: c, stepped: true, keys: [[0, 0], [1, 1]]}
   - {property: d, keys: [[0, [0, 0, 0, 0]], [1, [1, 0.5, 0.25, 1]]]}
+  - {property: e, keys: [[0, "#FFFFFF"], [1, "#FF000000"]]}
 )",
                                      "clip");
     ASSERT_TRUE(clip);
     EXPECT_FLOAT_EQ(clip->Length(), 1.5f);
     const auto& c = clip->Curves();
+    ASSERT_EQ(c.size(), 5u);
     EXPECT_FLOAT_EQ(c[0].Sample(0).Number(), 1);
     EXPECT_FLOAT_EQ(c[0].Sample(1).Number(), 2);
     EXPECT_FLOAT_EQ(c[0].Sample(9).Number(), 3);
@@ -282,6 +284,11 @@ curves:
     EXPECT_FLOAT_EQ(c[2].Sample(0.99f).Number(), 0);
     EXPECT_EQ(c[3].Sample(0.5f).size, 4);
     EXPECT_FLOAT_EQ(c[3].Sample(0.5f).numbers[3], 0.5f);
+    const AnimatedValue pink = c[4].Sample(0.5f);
+    EXPECT_EQ(pink.size, 4);
+    EXPECT_FLOAT_EQ(pink.numbers[0], 1.0f);
+    EXPECT_FLOAT_EQ(pink.numbers[1], 0.5f);
+    EXPECT_FLOAT_EQ(pink.numbers[3], 0.5f);
 }
 
 } // namespace

@@ -64,12 +64,14 @@ struct AnimationEvent {
 //       property: SpriteRenderer.sprite
 //       keys: [[0, Sprites/DoorClosed], [0.5, Sprites/DoorOpen]]
 //     - {property: Image.fillAmount, stepped: true, keys: [[0, 0], [0.5, 1]]}
+//     - {property: SpriteRenderer.color, keys: [[0, "#FFFFFF"], [1, "#FF000080"]]}
 //   events:
 //     - {time: 0.5, function: TriggerOpenDoor}
 //     - {time: 1.0, function: OnAnimationCompleted, string: Door}
 //
-// Numbers and vectors blend linearly between keys, flags and texts hold; before the first key
-// the first value holds, after the last the last. Immutable once made.
+// A colour is written as four numbers or as "#RRGGBB[AA]". Numbers and vectors blend linearly
+// between keys, flags and texts hold; before the first key the first value holds, after the last
+// the last. Immutable once made.
 class AnimationClip {
 public:
     // Null, with a log line naming `origin` and the line, for a text that is not a valid clip.
