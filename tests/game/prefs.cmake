@@ -4,8 +4,9 @@ doorsworth_test(prefs_test
     core/LoggerTest.cpp
     core/PlatformPrefsTest.cpp
     core/PrefsTest.cpp
+    core/PrefsToolTest.cpp
     core/PrefsTextTest.cpp
     core/QwPrefsTest.cpp
     core/SaveFilePairTest.cpp
-  LIBS game_core)
+  LIBS game_core doorsworth_prefs_tool)
 target_include_directories(prefs_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})

@@ -1,0 +1,166 @@
+#include "PrefsTool.h"
+
+#include "core/QwPrefs.h"
+#include "core/SaveFilePair.h"
+
+#include "engine/platform/Platform.h"
+#include "engine/storage/LocalFileSystem.h"
+
+#include <charconv>
+#include <exception>
+#include <ostream>
+
+namespace doorsworth {
+
+namespace {
+constexpr const char* USAGE =
+    "usage: doorsworth-prefs [--saves DIR] COMMAND\n"
+    "\n"
+    "Reads and edits the game's preferences (prefs.sav and its checksum prefs.md5) through the\n"
+    "game's own store, so the checksum stays valid. DIR defaults to the player's save folder.\n"
+    "\n"
+    "commands:\n"
+    "  list                         every key and its value, one KEY=VALUE per line\n"
+    "  get KEY                      the value of KEY\n"
+    "  set KEY TYPE VALUE           store VALUE as TYPE: int, long, float, bool or string\n"
+    "  delete KEY                   remove KEY\n"
+    "  --help                       this text\n";
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& value) {
+    const char* begin = text.data();
+    if (!text.empty() && text.front() == '+') {
+        ++begin;
+    }
+    auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+int Usage(std::ostream& err, const std::string& message) {
+    err << "doorsworth-prefs: " << message << "\n\n" << USAGE;
+    return 2;
+}
+
+// Stores VALUE with the setter of TYPE; a value that is not of the type is refused before
+// anything is written.
+int Set(QwPrefs& prefs, const std::string& key, const std::string& type, const std::string& value,
+        std::ostream& err) {
+    bool saved = false;
+    if (type == "int") {
+        int number = 0;
+        if (!ParseNumber(value, number)) {
+            return Usage(err, "not a 32-bit integer: " + value);
+        }
+        saved = prefs.SetInt(key, number);
+    } else if (type == "long") {
+        std::int64_t number = 0;
+        if (!ParseNumber(value, number)) {
+            return Usage(err, "not a 64-bit integer: " + value);
+        }
+        saved = prefs.SetLong(key, number);
+    } else if (type == "float") {
+        float number = 0.0f;
+        if (!ParseNumber(value, number)) {
+            return Usage(err, "not a number: " + value);
+        }
+        saved = prefs.SetFloat(key, number);
+    } else if (type == "bool") {
+        if (value != "true" && value != "false" && value != "True" && value != "False") {
+            return Usage(err, "not true or false: " + value);
+        }
+        saved = prefs.SetBool(key, value == "true" || value == "True");
+    } else if (type == "string") {
+        saved = prefs.SetString(key, value);
+    } else {
+        return Usage(err, "unknown type " + type + " (int, long, float, bool or string)");
+    }
+    if (!saved) {
+        err << "doorsworth-prefs: the save folder cannot be written\n";
+        return 1;
+    }
+    return 0;
+}
+} // namespace
+
+std::filesystem::path PrefsTool::DefaultSavesFolder() {
+    return engine::Platform::DataFolder() / QwPrefs::SAVES_FOLDER_NAME;
+}
+
+int PrefsTool::Run(const std::vector<std::string>& arguments, std::ostream& out,
+                   std::ostream& err) {
+    std::vector<std::string> words = arguments;
+    std::filesystem::path saves;
+    for (std::size_t i = 0; i < words.size();) {
+        if (words[i] == "--help" || words[i] == "-h") {
+            out << USAGE;
+            return 0;
+        }
+        if (words[i] == "--saves") {
+            if (i + 1 == words.size()) {
+                return Usage(err, "--saves needs a folder");
+            }
+            saves = words[i + 1];
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i),
+                        words.begin() + static_cast<std::ptrdiff_t>(i + 2));
+            continue;
+        }
+        ++i;
+    }
+    if (words.empty()) {
+        return Usage(err, "no command");
+    }
+    const std::string& command = words[0];
+    const std::size_t expected = command == "list"                         ? 1
+                                 : command == "get" || command == "delete" ? 2
+                                 : command == "set"                        ? 4
+                                                                           : 0;
+    if (expected == 0) {
+        return Usage(err, "unknown command " + command);
+    }
+    if (words.size() != expected) {
+        return Usage(err, "wrong number of arguments for " + command);
+    }
+    if (saves.empty()) {
+        saves = DefaultSavesFolder();
+    }
+
+    // The store drops a pair that fails its checksum, as the game would at its next start;
+    // say so rather than show an empty store without a word.
+    auto& files = engine::LocalFileSystem::Instance();
+    try {
+        if (files.Exists(saves / QwPrefs::SAVE_FILE_NAME) && !SaveFilePair(saves, files).Load()) {
+            err << "doorsworth-prefs: " << (saves / QwPrefs::SAVE_FILE_NAME).string()
+                << " does not match its checksum; the store starts empty\n";
+        }
+    } catch (const std::exception& error) {
+        err << "doorsworth-prefs: " << error.what() << "\n";
+        return 1;
+    }
+    QwPrefs prefs(saves, files);
+
+    if (command == "list") {
+        for (const auto& key : prefs.GetKeys()) {
+            out << *key << "=" << prefs.GetString(*key, "") << "\n";
+        }
+        return prefs.LastSaveSucceeded() ? 0 : 1;
+    }
+    const std::string& key = words[1];
+    if (command == "get") {
+        if (!prefs.HasKey(key)) {
+            err << "doorsworth-prefs: no key " << key << "\n";
+            return 1;
+        }
+        out << prefs.GetString(key, "") << "\n";
+        return 0;
+    }
+    if (command == "delete") {
+        if (!prefs.HasKey(key)) {
+            err << "doorsworth-prefs: no key " << key << "\n";
+            return 1;
+        }
+        return prefs.DeleteKey(key) ? 0 : 1;
+    }
+    return Set(prefs, key, words[2], words[3], err);
+}
+
+} // namespace doorsworth
