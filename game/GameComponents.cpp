@@ -1,6 +1,7 @@
 #include "GameComponents.h"
 
 #include "core/Bootstrap.h"
+#include "loc/LocComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
 
@@ -8,6 +9,7 @@ namespace doorsworth {
 
 void RegisterGameComponents() {
     engine::ComponentRegistry::Register<Bootstrap>("Bootstrap");
+    RegisterLocComponents();
 }
 
 } // namespace doorsworth
