@@ -6,3 +6,9 @@ doorsworth_test(progression_test
     core/BootTest.cpp
   LIBS game_core game_test_support)
 
+
+# The first scene's Bootstrap through the engine's headless harness.
+doorsworth_test(bootstrap_test
+  SOURCES
+    core/BootstrapTest.cpp
+  LIBS game game_test_support)
