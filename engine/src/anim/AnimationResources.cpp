@@ -3,6 +3,7 @@
 #include "engine/audio/AudioResources.h"
 #include "engine/platform/Log.h"
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -21,16 +22,18 @@ std::map<std::string, std::shared_ptr<const AnimatorController>>& Controllers() 
     return controllers;
 }
 
-std::optional<std::string> ReadText(const std::string& path, const char* kind, const char* what) {
-    const auto file = AudioResources::Locate(kind, path);
-    std::ifstream in;
-    if (file) {
-        in.open(*file);
-    }
-    if (!in) {
+// The file of a path, or none with a log line.
+std::optional<std::filesystem::path> Find(const std::string& path, const char* kind,
+                                          const char* what) {
+    auto file = AudioResources::Locate(kind, path);
+    if (!file) {
         Log::Error(std::string("Animation: no ") + what + " at resource path \"" + path + "\"");
-        return std::nullopt;
     }
+    return file;
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -38,27 +41,33 @@ std::optional<std::string> ReadText(const std::string& path, const char* kind, c
 
 } // namespace
 
+// Cached by file, like the audio resources.
 std::shared_ptr<const AnimationClip> AnimationResources::Clip(const std::string& path) {
-    if (auto it = Clips().find(path); it != Clips().end()) {
+    const auto file = Find(path, "AnimationClip", "clip");
+    if (!file) {
+        return nullptr;
+    }
+    const std::string key = file->lexically_normal().string();
+    if (auto it = Clips().find(key); it != Clips().end()) {
         return it->second;
     }
-    std::shared_ptr<const AnimationClip> clip;
-    if (auto text = ReadText(path, "AnimationClip", "clip")) {
-        clip = AnimationClip::Parse(*text, path);
-    }
-    Clips()[path] = clip;
+    std::shared_ptr<const AnimationClip> clip = AnimationClip::Parse(ReadText(*file), path);
+    Clips()[key] = clip;
     return clip;
 }
 
 std::shared_ptr<const AnimatorController> AnimationResources::Controller(const std::string& path) {
-    if (auto it = Controllers().find(path); it != Controllers().end()) {
+    const auto file = Find(path, "AnimatorController", "controller");
+    if (!file) {
+        return nullptr;
+    }
+    const std::string key = file->lexically_normal().string();
+    if (auto it = Controllers().find(key); it != Controllers().end()) {
         return it->second;
     }
-    std::shared_ptr<const AnimatorController> controller;
-    if (auto text = ReadText(path, "AnimatorController", "controller")) {
-        controller = AnimatorController::Parse(*text, path, &AnimationResources::Clip);
-    }
-    Controllers()[path] = controller;
+    std::shared_ptr<const AnimatorController> controller =
+        AnimatorController::Parse(ReadText(*file), path, &AnimationResources::Clip);
+    Controllers()[key] = controller;
     return controller;
 }
 

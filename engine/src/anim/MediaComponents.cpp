@@ -127,6 +127,8 @@ void RegisterMediaComponents() {
     // by a component is the same object, so identity tests (is this the clip playing?) hold.
     AudioResources::SetLocator(
         [](std::string_view kind, std::string_view path) { return Resources::Locate(kind, path); });
+    // A fresh start, like the engine's own resource cache: call this before loading media.
+    AudioResources::ClearCache();
     AnimationResources::ClearCache();
     Resources::RegisterLoader<AnimationClip>(
         "AnimationClip", {".yaml"}, [](const std::filesystem::path&, std::string_view path) {

@@ -51,7 +51,6 @@ std::filesystem::path AudioResources::Root() {
 
 void AudioResources::SetRoot(std::filesystem::path root) {
     RootOverride() = std::move(root);
-    ClearCache();
 }
 
 void AudioResources::ClearCache() {
@@ -61,7 +60,6 @@ void AudioResources::ClearCache() {
 
 void AudioResources::SetLocator(Locator locator) {
     CurrentLocator() = std::move(locator);
-    ClearCache();
 }
 
 std::optional<std::filesystem::path> AudioResources::Locate(std::string_view kind,
@@ -83,24 +81,22 @@ std::optional<std::filesystem::path> AudioResources::Locate(std::string_view kin
 }
 
 std::shared_ptr<const AudioClip> AudioResources::Clip(const std::string& path) {
-    if (auto it = Clips().find(path); it != Clips().end()) {
+    const auto file = Locate("AudioClip", path);
+    if (!file) {
+        Log::Error("Audio: no clip at resource path \"" + path + "\"");
+        return nullptr;
+    }
+    // By file, so that a root or locator change never hands out another folder's clip.
+    const std::string key = file->lexically_normal().string();
+    if (auto it = Clips().find(key); it != Clips().end()) {
         return it->second;
     }
-    std::shared_ptr<const AudioClip> clip;
-    if (auto file = Locate("AudioClip", path)) {
-        clip = AudioDecoder::DecodeFile(file->string());
-    } else {
-        Log::Error("Audio: no clip at resource path \"" + path + "\"");
-    }
-    Clips()[path] = clip;
+    std::shared_ptr<const AudioClip> clip = AudioDecoder::DecodeFile(file->string());
+    Clips()[key] = clip;
     return clip;
 }
 
 std::shared_ptr<AudioMixer> AudioResources::Mixer(const std::string& path) {
-    if (auto it = Mixers().find(path); it != Mixers().end()) {
-        return it->second;
-    }
-    std::shared_ptr<AudioMixer> mixer;
     const auto file = Locate("AudioMixer", path);
     std::ifstream in;
     if (file) {
@@ -108,12 +104,16 @@ std::shared_ptr<AudioMixer> AudioResources::Mixer(const std::string& path) {
     }
     if (!in) {
         Log::Error("Audio: no mixer at resource path \"" + path + "\"");
-    } else {
-        std::stringstream text;
-        text << in.rdbuf();
-        mixer = AudioMixer::Parse(text.str(), path);
+        return nullptr;
     }
-    Mixers()[path] = mixer;
+    const std::string key = file->lexically_normal().string();
+    if (auto it = Mixers().find(key); it != Mixers().end()) {
+        return it->second;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::shared_ptr<AudioMixer> mixer = AudioMixer::Parse(text.str(), path);
+    Mixers()[key] = mixer;
     return mixer;
 }
 

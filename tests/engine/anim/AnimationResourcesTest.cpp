@@ -1,4 +1,5 @@
 #include "engine/anim/AnimationResources.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/platform/Log.h"
 
@@ -11,6 +12,7 @@ class MediaResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         AudioResources::SetRoot(std::string(DOORSWORTH_TEST_DATA_DIR) + "/anim/Resources");
+        AudioResources::ClearCache();
         AnimationResources::ClearCache();
         previous = Log::SetSink(
             [this](LogChannel, std::string_view m) { logged += std::string(m) + "\n"; });
@@ -38,6 +40,18 @@ TEST_F(MediaResourcesTest, ControllersLoadTheirClipsByPathAndAreCached) {
     // A state whose clip is missing still exists and writes nothing.
     EXPECT_FALSE(states[2].clip);
     EXPECT_NE(logged.find("Anim/Missing"), std::string::npos);
+}
+
+TEST_F(MediaResourcesTest, APathGivesTheSameClipEveryTimeAndAnotherFolderAnother) {
+    InstallSdlWavDecoder();
+    auto creak = AudioResources::Clip("Audio/Creak");
+    ASSERT_TRUE(creak) << logged;
+    EXPECT_EQ(AudioResources::Clip("Audio/Creak"), creak);
+    EXPECT_NEAR(creak->Length(), 0.1f, 0.001f);
+    AudioResources::SetRoot(std::string(DOORSWORTH_TEST_DATA_DIR) + "/anim");
+    EXPECT_FALSE(AudioResources::Clip("Audio/Creak"));
+    AudioResources::SetRoot(std::string(DOORSWORTH_TEST_DATA_DIR) + "/anim/Resources");
+    EXPECT_EQ(AudioResources::Clip("Audio/Creak"), creak);
 }
 
 TEST_F(MediaResourcesTest, MissingAndBrokenFilesGiveNothingAndALogLine) {

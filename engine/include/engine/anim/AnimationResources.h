@@ -9,9 +9,9 @@
 namespace engine {
 
 // Clips and controllers by resource path, without extension, found like the audio resources
-// (AudioResources::Locate): "Anim/Room/OpenLeftDoor" finds Anim/Room/OpenLeftDoor.yaml. Loaded once
-// and cached; a path that does not load gives null and a log line. A controller's states load their
-// clips through Clip.
+// (AudioResources::Locate): "Anim/Room/OpenLeftDoor" finds Anim/Room/OpenLeftDoor.yaml. Each
+// file is loaded once and shared; a path that does not load gives null and a log line. A
+// controller's states load their clips through Clip.
 class AnimationResources {
 public:
     static std::shared_ptr<const AnimationClip> Clip(const std::string& path);

@@ -14,8 +14,10 @@ namespace engine {
 
 // Audio clips and mixers by resource path, without extension, under the resources folder
 // ("Audio/Music/Menu" finds Audio/Music/Menu.ogg or .wav; "Audio/MasterMixer" finds
-// Audio/MasterMixer.yaml). Loaded once and cached; a path that does not load gives null and
-// a log line, and is not tried again.
+// Audio/MasterMixer.yaml). Each file is loaded once and shared: the same path always gives the
+// same object, which sources rely on to tell whether a clip is the one playing. A path that
+// names no file gives null and a log line; a file that does not load gives null once and is
+// not read again.
 class AudioResources {
 public:
     static std::shared_ptr<const AudioClip> Clip(const std::string& path);
