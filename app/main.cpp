@@ -1,9 +1,8 @@
-#include "engine/platform/Version.h"
-
-#include <cstdio>
+#include "GameComponents.h"
+#include "engine/app/Application.h"
 
 int main() {
-    std::printf("Doorsworth %.*s\n", static_cast<int>(engine::AppVersion().size()),
-                engine::AppVersion().data());
-    return 0;
+    engine::AppSettings settings;
+    settings.title = "Doorsworth";
+    return engine::RunApplication(settings, [] { doorsworth::RegisterGameComponents(); });
 }

@@ -32,5 +32,8 @@ target_sources(engine_core PRIVATE
 target_link_libraries(engine_core PRIVATE yaml-cpp)
 
 target_sources(engine_sdl PRIVATE
+  src/sdl/SdlApplication.cpp
+  src/sdl/SdlSystemLanguage.cpp
   src/sdl/SdlVersion.cpp
+  src/sdl/SdlWindow.cpp
 )

@@ -1,8 +1,13 @@
 #include "engine/data/EngineComponents.h"
 
+#include "engine/anim/MediaComponents.h"
+#include "engine/render/RenderComponents.h"
+
 namespace engine {
 
-// Each media piece adds its own registration call here as its components land.
-void RegisterEngineComponents() {}
+void RegisterEngineComponents() {
+    RegisterRenderComponents();
+    RegisterMediaComponents();
+}
 
 } // namespace engine

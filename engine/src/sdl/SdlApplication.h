@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/app/EngineSystem.h"
+#include "engine/app/Application.h"
 #include "sdl/SdlEventListener.h"
 
 #include <memory>
@@ -17,17 +17,8 @@ class SdlWindow;
 // The desktop app: SDL started, one window with its renderer, and the main loop. Only one
 // exists at a time; the SDL backends of the engine (render, input, audio) reach it through
 // Current() while it runs.
-//
-// Environment: DOORSWORTH_FRAMES=N runs N frames and quits with status 0;
-// DOORSWORTH_SCREENSHOT=FILE saves the last frame as a PNG when it quits that way.
 class SdlApplication {
 public:
-    struct Settings {
-        std::string title = "Doorsworth";
-        int width = 1280;
-        int height = 720;
-    };
-
     SdlApplication();
     ~SdlApplication();
     SdlApplication(const SdlApplication&) = delete;
@@ -35,10 +26,11 @@ public:
 
     // Starts SDL and opens the window and renderer (falling back to the software renderer);
     // false (logged) when no window can be had at all.
-    bool Open(const Settings& settings);
-    // Runs frames until the window closes, Engine::Quit, or the frame budget ends; the exit
-    // status.
-    int Run();
+    bool Open(const AppSettings& settings);
+    // Runs frames until the window closes, Engine::Quit, or `frameBudget` frames have run
+    // (0: no budget); saves the last frame to `screenshot` when the budget ends and it is set.
+    // The exit status.
+    int Run(long frameBudget, const std::string& screenshot);
 
     SDL_Window* Window() const;
     SDL_Renderer* Renderer() const;
@@ -51,11 +43,15 @@ public:
 
 private:
     void PollEvents();
-    void SaveScreenshot(const std::string& file);
+    bool SaveScreenshot(const std::string& file);
 
     std::unique_ptr<SdlWindow> window_;
     std::vector<SdlEventListener*> listeners_;
+    bool sdlStarted_ = false;
     bool quit_ = false;
 };
+
+// Makes SystemLanguage read SDL_GetPreferredLocales.
+void InstallSdlSystemLanguage();
 
 } // namespace engine::sdl

@@ -1,0 +1,233 @@
+#include "sdl/SdlApplication.h"
+
+#include "engine/app/Engine.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/data/EngineComponents.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Version.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/resources/AssetsFolder.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "sdl/SdlInputSystem.h"
+#include "sdl/SdlWindow.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace engine::sdl {
+
+namespace {
+SdlApplication*& Running() {
+    static SdlApplication* app = nullptr;
+    return app;
+}
+// Without vsync the loop sleeps to this rate so that it never spins a core.
+constexpr double CAPPED_FRAME_SECONDS = 1.0 / 60.0;
+} // namespace
+
+SdlApplication::SdlApplication() {
+    Running() = this;
+}
+
+SdlApplication::~SdlApplication() {
+    window_.reset();
+    if (sdlStarted_) {
+        SDL_Quit();
+    }
+    if (Running() == this) {
+        Running() = nullptr;
+    }
+}
+
+SdlApplication* SdlApplication::Current() {
+    return Running();
+}
+
+bool SdlApplication::Open(const AppSettings& settings) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log::Error(std::string("SDL does not start: ") + SDL_GetError());
+        return false;
+    }
+    sdlStarted_ = true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    window_ = SdlWindow::Open(settings.title, settings.width, settings.height);
+    if (!window_) {
+        return false;
+    }
+    InstallSdlSystemLanguage();
+    return true;
+}
+
+SDL_Window* SdlApplication::Window() const {
+    return window_ ? window_->Window() : nullptr;
+}
+
+SDL_Renderer* SdlApplication::Renderer() const {
+    return window_ ? window_->Renderer() : nullptr;
+}
+
+void SdlApplication::AddEventListener(SdlEventListener& listener) {
+    RemoveEventListener(listener);
+    listeners_.push_back(&listener);
+}
+
+void SdlApplication::RemoveEventListener(SdlEventListener& listener) {
+    std::erase(listeners_, &listener);
+}
+
+void SdlApplication::PollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        auto listeners = listeners_; // a listener may remove itself
+        for (SdlEventListener* l : listeners) {
+            l->OnSdlEvent(event);
+        }
+        if (event.type == SDL_QUIT) {
+            quit_ = true;
+        } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+            SDL_Keycode key = event.key.keysym.sym;
+            bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+            if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+                window_->ToggleFullscreen();
+            }
+        }
+    }
+}
+
+bool SdlApplication::SaveScreenshot(const std::string& file) {
+    SDL_Renderer* renderer = Renderer();
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+        Log::Error(std::string("Screenshot: no output size: ") + SDL_GetError());
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = surface != nullptr &&
+              SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                   surface->pitch) == 0 &&
+              IMG_SavePNG(surface, file.c_str()) == 0;
+    if (!ok) {
+        Log::Error("Screenshot to " + file + " failed: " + SDL_GetError());
+    }
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+int SdlApplication::Run(long frameBudget, const std::string& screenshot) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    long frames = 0;
+    // A driver may claim vsync and still return at once (dummy, offscreen): then cap as well.
+    bool capped = !window_->HasVsync();
+    int fastFrames = 0;
+    while (!quit_ && !Engine::QuitRequested()) {
+        Uint64 frameStart = SDL_GetPerformanceCounter();
+        PollEvents();
+        if (quit_) {
+            break;
+        }
+        double delta = static_cast<double>(frameStart - last) / frequency;
+        last = frameStart;
+        bool lastFrame = frameBudget > 0 && frames + 1 >= frameBudget;
+        bool shoot = lastFrame && !screenshot.empty();
+        RenderSystem* render = RenderSystem::Current();
+        if (shoot && render != nullptr) {
+            render->RequestScreenshot(screenshot);
+        }
+        Engine::Frame(delta, true);
+        if (render == nullptr) {
+            // Nothing draws: keep the window's contents defined.
+            SDL_SetRenderDrawColor(Renderer(), 0, 0, 0, 255);
+            SDL_RenderClear(Renderer());
+            if (shoot) {
+                SaveScreenshot(screenshot);
+            }
+            SDL_RenderPresent(Renderer());
+        }
+        ++frames;
+        if (lastFrame) {
+            break;
+        }
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+        if (!capped) {
+            fastFrames = spent < 0.001 ? fastFrames + 1 : 0;
+            if (fastFrames >= 10) {
+                capped = true;
+                Log::Plain("Presenting does not wait for the display; capping at 60 frames/s");
+            }
+        }
+        if (capped) {
+            if (spent < CAPPED_FRAME_SECONDS) {
+                SDL_Delay(static_cast<Uint32>((CAPPED_FRAME_SECONDS - spent) * 1000.0));
+            }
+        }
+    }
+    return 0;
+}
+
+namespace {
+long FrameBudget() {
+    const char* text = std::getenv("DOORSWORTH_FRAMES");
+    if (text == nullptr || *text == '\0') {
+        return 0;
+    }
+    char* end = nullptr;
+    long frames = std::strtol(text, &end, 10);
+    if (*end != '\0' || frames <= 0) {
+        Log::Warning(std::string("DOORSWORTH_FRAMES is not a positive number: ") + text);
+        return 0;
+    }
+    return frames;
+}
+} // namespace
+
+} // namespace engine::sdl
+
+namespace engine {
+
+int RunApplication(const AppSettings& settings, const std::function<void()>& registerTypes) {
+    Log::Plain("Doorsworth " + std::string(AppVersion()));
+    std::filesystem::path assets = FindAssetsFolder(ExecutablePath());
+    Resources::SetRoot(assets / "Resources");
+    Log::Plain("Assets: " + assets.string());
+
+    sdl::SdlApplication app;
+    if (!app.Open(settings)) {
+        return 1;
+    }
+    sdl::SdlInputSystem input(app, assets);
+    std::unique_ptr<RenderHost> render = CreateSdlRenderHost(app.Renderer());
+    StartSdlAudio();
+
+    RegisterEngineComponents();
+    if (registerTypes) {
+        registerTypes();
+    }
+
+    std::string scene = settings.startScene;
+    if (const char* start = std::getenv("DOORSWORTH_START_SCENE"); start != nullptr && *start) {
+        scene = start;
+    }
+    if (!SceneManager::LoadScene(scene)) {
+        Log::Error("The first scene '" + scene + "' cannot be loaded; the window stays empty");
+    }
+    SceneManager::FlushRequests();
+
+    const char* shot = std::getenv("DOORSWORTH_SCREENSHOT");
+    int status = app.Run(sdl::FrameBudget(), shot != nullptr ? shot : "");
+    // Scenes go first: their components may still talk to input, audio and rendering.
+    SceneManager::Reset();
+    render.reset();
+    AudioEngine::Instance().SetBackend(nullptr); // the device closes while SDL still runs
+    Engine::Reset();
+    return status;
+}
+
+} // namespace engine
