@@ -11,4 +11,5 @@ doorsworth_test(engine-render-tests
     ui/ControlsTest.cpp
     ui/RectLayoutTest.cpp
     ui/UiDrawTest.cpp
+    ui/WidgetGalleryTest.cpp
   LIBS engine)

@@ -136,7 +136,7 @@ void RegisterRenderComponents() {
         b.Asset(
              "sprite", "Sprite", [](Image& c, const std::string& p) { c.sprite = LoadSprite(p); },
              [](const Image& c) { return SpriteName(c.sprite); })
-            .Field("type", &Image::type)
+            .Field("imageType", &Image::type) // "type" names the component in data
             .Field("fillMethod", &Image::fillMethod)
             .Field("fillOrigin", &Image::fillOrigin)
             .Field("preserveAspect", &Image::preserveAspect)

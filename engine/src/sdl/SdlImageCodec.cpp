@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -32,6 +33,64 @@ std::optional<Bitmap> ToImage(SDL_Surface* surface) {
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;
+}
+
+// SDL_image keeps an SVG's proportions, fitting it inside the asked size. Pictures are drawn
+// stretched to their rectangle, so the root element is rewritten to be exactly that size with
+// preserveAspectRatio="none" (and a viewBox, so the drawing scales rather than crops); nanosvg
+// then scales each axis on its own and the texture is sharp along both.
+std::string StretchedSvg(std::string_view text, PixelSize natural, PixelSize size) {
+    const std::size_t open = text.find("<svg");
+    if (open == std::string_view::npos)
+        return std::string(text);
+    const std::size_t close = text.find('>', open);
+    if (close == std::string_view::npos)
+        return std::string(text);
+    std::string tag(text.substr(open + 4, close - open - 4));
+    const bool selfClosing = !tag.empty() && tag.back() == '/';
+    if (selfClosing)
+        tag.pop_back();
+    // Drop the attributes that we set again.
+    bool hasViewBox = false;
+    std::string kept;
+    std::size_t i = 0;
+    while (i < tag.size()) {
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i])))
+            ++i;
+        const std::size_t nameStart = i;
+        while (i < tag.size() && tag[i] != '=' && !std::isspace(static_cast<unsigned char>(tag[i])))
+            ++i;
+        const std::string name = tag.substr(nameStart, i - nameStart);
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i])))
+            ++i;
+        std::string value;
+        if (i < tag.size() && tag[i] == '=') {
+            ++i;
+            while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i])))
+                ++i;
+            if (i < tag.size() && (tag[i] == '"' || tag[i] == '\'')) {
+                const char quote = tag[i];
+                const std::size_t end = tag.find(quote, i + 1);
+                const std::size_t stop = end == std::string::npos ? tag.size() : end + 1;
+                value = tag.substr(i, stop - i);
+                i = stop;
+            }
+        }
+        if (name.empty())
+            continue;
+        if (name == "width" || name == "height" || name == "preserveAspectRatio")
+            continue;
+        hasViewBox = hasViewBox || name == "viewBox";
+        kept += " " + name + (value.empty() ? "" : "=" + value);
+    }
+    std::string root = "<svg" + kept;
+    if (!hasViewBox)
+        root +=
+            " viewBox=\"0 0 " + std::to_string(natural.w) + " " + std::to_string(natural.h) + "\"";
+    root += " width=\"" + std::to_string(size.w) + "\" height=\"" + std::to_string(size.h) +
+            "\" preserveAspectRatio=\"none\"";
+    root += selfClosing ? "/>" : ">";
+    return std::string(text.substr(0, open)) + root + std::string(text.substr(close + 1));
 }
 
 SDL_Surface* LoadSurface(std::span<const std::uint8_t> bytes, PictureFormat format,
@@ -75,7 +134,21 @@ std::optional<Bitmap> SdlImageCodec::Decode(std::span<const std::uint8_t> bytes,
         Log::Warning("image: an SVG was asked for at no size");
         return std::nullopt;
     }
-    auto image = ToImage(LoadSurface(bytes, format, size));
+    SDL_Surface* surface = nullptr;
+    if (format == PictureFormat::Svg) {
+        const auto natural = NaturalSize(bytes, format);
+        if (natural) {
+            const std::string stretched = StretchedSvg(
+                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                *natural, size);
+            surface = LoadSurface(
+                {reinterpret_cast<const std::uint8_t*>(stretched.data()), stretched.size()}, format,
+                size);
+        }
+    } else {
+        surface = LoadSurface(bytes, format, size);
+    }
+    auto image = ToImage(surface);
     if (!image || image->Empty()) {
         Log::Warning(std::string("image: the picture does not decode: ") + IMG_GetError());
         return std::nullopt;
