@@ -2,12 +2,15 @@
 #include "sdl/SdlGamepads.h"
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace engine {
 namespace {
@@ -139,12 +142,41 @@ TEST_F(SdlInputTest, LosingTheFocusLetsGoOfHeldKeysAndButtons) {
     EXPECT_EQ(state.GetAxisRaw("Horizontal"), 0.0f);
 }
 
+TEST_F(SdlInputTest, AMappingFileIsLoadedBeforeThePadsStart) {
+    const std::string file = ::testing::TempDir() + "gamecontrollerdb.txt";
+    std::ofstream(file) << "# one pad\n"
+                           "03000000de2800000112000001000000,Test Pad,a:b0,b:b1,x:b2,y:b3,"
+                           "leftx:a0,lefty:a1,platform:Linux,\n";
+    setenv("DOORSWORTH_GAMECONTROLLERDB", file.c_str(), 1);
+    Platform::SetDataFolderOverride(::testing::TempDir() + "no-pad-mappings");
+    std::string logged;
+    auto previous =
+        Log::SetSink([&](LogChannel, std::string_view m) { logged += std::string(m) + "\n"; });
+    Log::SetEchoToStderr(false);
+    {
+        SdlGamepads pads(state);
+        EXPECT_TRUE(pads.Start({}));
+    }
+    unsetenv("DOORSWORTH_GAMECONTROLLERDB");
+    {
+        SdlGamepads pads(state);
+        EXPECT_TRUE(pads.Start("/nonexistent"));
+    }
+    Platform::SetDataFolderOverride(std::nullopt);
+    Log::SetSink(previous);
+    Log::SetEchoToStderr(true);
+    EXPECT_NE(logged.find("1 gamepad mappings from " + file), std::string::npos) << logged;
+    EXPECT_NE(logged.find("built-in gamepad mappings"), std::string::npos) << logged;
+}
+
 TEST_F(SdlInputTest, APadPluggedInWhileRunningIsPickedUp) {
     // The test window never has the focus; SDL would drop pad events without this.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     Log::SetEchoToStderr(false);
+    Platform::SetDataFolderOverride(::testing::TempDir() + "no-pad-mappings");
     SdlGamepads pads(state);
     ASSERT_TRUE(pads.Start({}));
+    Platform::SetDataFolderOverride(std::nullopt);
     Log::SetEchoToStderr(true);
     const int index = SDL_JoystickAttachVirtual(
         SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
