@@ -1,0 +1,1 @@
+target_sources(doorsworth-bench PRIVATE prefs/QwPrefsBench.cpp)
