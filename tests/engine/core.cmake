@@ -14,3 +14,15 @@ doorsworth_test(engine-core-tests
     time/TimeTest.cpp
   LIBS engine_core)
 target_include_directories(engine-core-tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+
+# The data checker names the file, the line and the field of each mistake and fails.
+if(TARGET doorsworth-check)
+  add_test(NAME doorsworth-check.names-mistakes
+    COMMAND doorsworth-check ${CMAKE_CURRENT_SOURCE_DIR}/data/core/checker)
+  set_tests_properties(doorsworth-check.names-mistakes PROPERTIES WILL_FAIL TRUE)
+  add_test(NAME doorsworth-check.names-mistakes-output
+    COMMAND doorsworth-check ${CMAKE_CURRENT_SOURCE_DIR}/data/core/checker)
+  set_tests_properties(doorsworth-check.names-mistakes-output PROPERTIES PASS_REGULAR_EXPRESSION
+    "Scenes/Bad.yaml:5: field 'type': unknown component type 'Nope'.*Scenes/Bad.yaml:9: field 'Animator.controler': unknown field.*Scenes/Bad.yaml:13: field 'Animator.controller': missing asset 'Anim/Missing'")
+  add_test(NAME doorsworth-check.game-assets COMMAND doorsworth-check ${PROJECT_SOURCE_DIR}/assets)
+endif()

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Reads every YAML data file under <assets>/Resources the way the game would and collects what
+// is wrong with each. The component types and resource kinds must be registered first.
+class DataChecker {
+public:
+    explicit DataChecker(std::filesystem::path assets);
+
+    // Checks every file; true when nothing was wrong.
+    bool CheckAll();
+    const std::vector<std::string>& Problems() const { return problems_; }
+    int FilesChecked() const { return files_; }
+
+private:
+    void CheckFile(const std::filesystem::path& file);
+    void CheckScene(const std::string& text, const std::string& name);
+    void CheckTemplate(const std::string& text, const std::string& name);
+    void CheckThroughLoader(const std::string& kind, const std::string& resourcePath,
+                            const std::string& name);
+
+    std::filesystem::path resources_;
+    std::vector<std::string> problems_;
+    int files_ = 0;
+};
