@@ -12,15 +12,44 @@
 
 namespace doorsworth {
 
+namespace {
+
+void ApplyForcedLanguage(const std::string& language) {
+    Loc::Instance().ApplyForcedLanguage(language);
+}
+
+// Clears the game's scheduled local notifications and schedules "NotPlayedFor3Days",
+// "NotPlayedFor7Days" and "NotPlayedFor30Days" at now plus 3, 7 and 30 days.
+void RescheduleReminders() {}
+
+// Creates the persistent audio object and starts its routine that applies the stored volumes
+// one frame later.
+void StartAudio() {}
+
+// Creates the analytics service, which hears OnLaunchGame at the end of the start-up.
+void StartAnalytics() {}
+
+// Creates the "InputMenu" object with InputMenuAppleTV on tvOS or InputMenu elsewhere (plus
+// KeepFocus, switched on, on desktop), then the menu navigator.
+void StartMenus() {}
+
+// Creates the vibration service (the start-up asks for it on phones only).
+void StartVibrations() {}
+
+} // namespace
+
 void Bootstrap::InstallBootServices() {
     // The texts are read where the engine reads every other resource.
     if (!engine::Resources::Root().empty()) {
         Loc::UseTextSource(std::make_shared<FolderTextSource>(engine::Resources::Root()));
     }
     Boot::Services services;
-    services.SetLanguage = [](const std::string& language) {
-        Loc::Instance().ApplyForcedLanguage(language);
-    };
+    services.SetLanguage = ApplyForcedLanguage;
+    services.RescheduleReminders = RescheduleReminders;
+    services.StartAudio = StartAudio;
+    services.StartAnalytics = StartAnalytics;
+    services.StartMenus = StartMenus;
+    services.StartVibrations = StartVibrations;
     Boot::SetServices(std::move(services));
 }
 

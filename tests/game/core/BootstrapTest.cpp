@@ -2,6 +2,7 @@
 
 #include "GameComponents.h"
 #include "core/Boot.h"
+#include "loc/Loc.h"
 #include "model/StoreFixture.h"
 
 #include "engine/data/ComponentRegistry.h"
@@ -58,6 +59,14 @@ TEST_F(BootstrapTest, FirstSceneRunsTheStartUpOnceAndDropsItsObject) {
     EXPECT_EQ(launches, 1);
     EXPECT_EQ(harness->Find("Bootstrap"), nullptr);
     EXPECT_EQ(Store().GetLong("CurrentSessionID", 0), 1);
+}
+
+TEST_F(BootstrapTest, StoredLanguageIsForcedWithTextsFromTheEngineResources) {
+    Store().SetString("forceLanguage", "French");
+    ASSERT_TRUE(harness->LoadScene("FirstScene"));
+    EXPECT_EQ(Loc::Instance().GetLanguage(), Language::French);
+    EXPECT_EQ(Loc::Instance().Get("Greeting"), "Bonjour");
+    EXPECT_EQ(launches, 1);
 }
 
 TEST_F(BootstrapTest, GameTypesAreRegisteredOnceUnderTheirNames) {
