@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace doorsworth {
+
+// The arrow keys as the two gameplay commands: the moment a key goes down publishes OnLeft or
+// OnRight; a held key publishes once, and when both go down together only OnLeft counts.
+class InputKeyboard : public engine::Component {
+public:
+    void Update() override;
+};
+
+} // namespace doorsworth

@@ -1,0 +1,298 @@
+#include "scene/GameController.h"
+
+#include "core/Constants.h"
+#include "core/GameEventManager.h"
+#include "input/InputAppleTV.h"
+#include "input/InputKeyboard.h"
+#include "input/InputMouse.h"
+#include "input/Inputs.h"
+#include "model/Game.h"
+#include "model/GameProgression.h"
+#include "model/GameStats.h"
+#include "model/Level.h"
+#include "scene/CameraSize.h"
+#include "scene/RoomResources.h"
+#include "scene/RoomView.h"
+#include "scene/SpriteExtensionLoader.h"
+#include "scene/VisualTimer.h"
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/time/Time.h"
+
+namespace doorsworth {
+
+void GameController::Awake() {
+    if (HUD) {
+        HUD->SetActive(false);
+    }
+    RoomResources::SetMain(roomResources.Get());
+    if (CameraSize::isWideScreen && roomResources) {
+        SpriteExtensionLoader::LoadSpriteExtensionForGameRoom(*roomResources);
+    }
+    game = &Game::Start(GameProgression::Instance().CurrentGameInfo());
+}
+
+void GameController::Start() {
+    if (HUD) {
+        HUD->SetActive(true);
+    }
+    Inputs::Enabled = true;
+
+    engine::GameObject* roomObject = Object().FindChild(ROOM_VIEW_PATH);
+    currentRoomView = roomObject != nullptr ? roomObject->GetComponent<RoomView>() : nullptr;
+    if (!currentRoomView) {
+        engine::Log::Error("GameController: no RoomView at " + std::string(ROOM_VIEW_PATH));
+    }
+    level = game->CurrentLevel();
+
+    Subscribe();
+
+    if (engine::Platform::Current() == engine::PlatformId::TvOS) {
+        Object().AddComponent<InputAppleTV>();
+    } else {
+        Object().AddComponent<InputMouse>();
+        Object().AddComponent<InputKeyboard>();
+    }
+
+    animator = Object().GetComponent<engine::Animator>();
+    if (!animator) {
+        engine::Log::Error("GameController: no Animator on " + Object().Name());
+    }
+
+    if (currentRoomView && level != nullptr && level->CurrentRoom() != nullptr) {
+        currentRoomView->Init(*level->CurrentRoom());
+    }
+
+    if (GameProgression::Instance().IsChallengeMode()) {
+        timer = std::make_unique<GameTimer>();
+        GiveTimerToView();
+    }
+    GameEventManager::Instance().DispatchGameSceneLoaded();
+}
+
+void GameController::Update() {
+    if (processInputs && !inputQueue.empty()) {
+        const Door door = inputQueue.front();
+        inputQueue.pop_front();
+        SelectDoor(door);
+    }
+    if (timer) {
+        timer->Tick(engine::Time::DeltaTime());
+    }
+}
+
+void GameController::OnDestroy() {
+    if (RoomResources::Main() == roomResources.Get()) {
+        RoomResources::SetMain(nullptr);
+    }
+    Unsubscribe();
+    auto& progression = GameProgression::Instance();
+    auto& hub = GameEventManager::Instance();
+    // A scene destroyed before its first frame has played nothing worth keeping.
+    if (level != nullptr) {
+        if (!progression.IsChallengeMode()) {
+            progression.CurrentGameInfo().SaveProgress(level->ID(), level->MaxRoomReached());
+            progression.SaveProgression();
+        }
+        if (progression.IsInfiniteMode()) {
+            hub.DispatchGameCompleted(level->MaxRoomReached());
+        }
+    }
+    hub.DispatchGameSceneDestroyed();
+    engine::Time::SetTimeScale(1.0f);
+}
+
+void GameController::Subscribe() {
+    auto& hub = GameEventManager::Instance();
+    hub.OnLeft.Subscribe(this, &GameController::OnLeftDoorSelected);
+    hub.OnRight.Subscribe(this, &GameController::OnRightDoorSelected);
+    hub.OnCurrentRoomTransition.Subscribe(this, &GameController::OnCurrentRoomTransition);
+    hub.OnLevelCompleted.Subscribe(this, &GameController::OnLevelCompleted);
+    hub.OnAnimationCompleted.Subscribe(this, &GameController::OnAnimationCompleted);
+    hub.OnPauseMenuOpened.Subscribe(this, &GameController::OnPauseMenuOpened);
+    hub.OnPauseMenuClosed.Subscribe(this, &GameController::OnPauseMenuClosed);
+    hub.OnChallengeModeTimerFinished.Subscribe(this, &GameController::OnChallengeModeTimerFinished);
+    hub.OnRestartTimer.Subscribe(this, &GameController::RestartChallengeTimer);
+}
+
+void GameController::Unsubscribe() {
+    auto& hub = GameEventManager::Instance();
+    hub.OnLeft.Unsubscribe(this, &GameController::OnLeftDoorSelected);
+    hub.OnRight.Unsubscribe(this, &GameController::OnRightDoorSelected);
+    hub.OnCurrentRoomTransition.Unsubscribe(this, &GameController::OnCurrentRoomTransition);
+    hub.OnLevelCompleted.Unsubscribe(this, &GameController::OnLevelCompleted);
+    hub.OnAnimationCompleted.Unsubscribe(this, &GameController::OnAnimationCompleted);
+    hub.OnPauseMenuOpened.Unsubscribe(this, &GameController::OnPauseMenuOpened);
+    hub.OnPauseMenuClosed.Unsubscribe(this, &GameController::OnPauseMenuClosed);
+    hub.OnChallengeModeTimerFinished.Unsubscribe(this,
+                                                 &GameController::OnChallengeModeTimerFinished);
+    hub.OnRestartTimer.Unsubscribe(this, &GameController::RestartChallengeTimer);
+}
+
+void GameController::PlayFromStart(const std::string& state) {
+    if (animator) {
+        animator->Play(state, 0, 0.0f);
+    }
+}
+
+void GameController::GiveTimerToView() {
+    if (visualTimer) {
+        visualTimer->SetTimer(timer.get());
+    }
+}
+
+void GameController::SelectDoor(Door door) {
+    if (level == nullptr || level->CurrentRoom() == nullptr) {
+        engine::Log::Error("GameController: a door chosen with no room to test it against");
+        return;
+    }
+    GameStats::Instance().OnDoorSelected(door);
+    const std::string state =
+        door == Door::Left ? Constants::LEFT_DOOR_ANIM : Constants::RIGHT_DOOR_ANIM;
+    auto& hub = GameEventManager::Instance();
+
+    // While a door opens the level has not moved on yet: it does when that state ends.
+    const std::string running = animator ? animator->CurrentStateName(0) : std::string();
+    const bool busy = running == Constants::LEFT_DOOR_ANIM || running == Constants::RIGHT_DOOR_ANIM;
+
+    if (busy) {
+        if (IsLastRoom()) {
+            // The running animation finishes the floor; nothing more is taken.
+            processInputs = false;
+            return;
+        }
+        if (animator) {
+            animator->Stop();
+        }
+        hub.DispatchAnimationSkipped();
+        const Room* next = level->NextRoom();
+        if (next != nullptr && next->IsDoorValid(door)) {
+            hub.DispatchCorrectDoorSelected(door, next->ID());
+            // Ends the running door state, whose callback moves the level on first.
+            PlayFromStart(state);
+            return;
+        }
+    } else if (level->CurrentRoom()->IsDoorValid(door)) {
+        hub.DispatchCorrectDoorSelected(door, level->CurrentRoom()->ID());
+        if (IsLastRoom()) {
+            processInputs = false;
+        }
+        PlayFromStart(state);
+        return;
+    }
+
+    hub.DispatchWrongDoorSelected();
+    processInputs = false;
+    PlayFromStart(state + WRONG_DOOR_ANIM_SUFFIX);
+}
+
+bool GameController::IsLastRoom() const {
+    const auto& progression = GameProgression::Instance();
+    if (progression.IsInfiniteMode() || progression.IsChallengeMode()) {
+        return false;
+    }
+    if (level == nullptr || level->CurrentRoom() == nullptr) {
+        return false;
+    }
+    return level->CurrentRoom()->ID() + 1 >= static_cast<int>(level->Rooms().size());
+}
+
+void GameController::StopTime() {
+    engine::Time::SetTimeScale(0.0f);
+}
+
+void GameController::ResumeTime() {
+    engine::Time::SetTimeScale(1.0f);
+}
+
+void GameController::OnLeftDoorSelected() {
+    inputQueue.push_back(Door::Left);
+}
+
+void GameController::OnRightDoorSelected() {
+    inputQueue.push_back(Door::Right);
+}
+
+void GameController::OnCurrentRoomTransition(int roomID) {
+    if (currentRoomView && level != nullptr && level->CurrentRoom() != nullptr) {
+        currentRoomView->CleanRoom();
+        currentRoomView->Init(*level->CurrentRoom());
+    }
+    if (roomID == 0) {
+        inputQueue.clear();
+        processInputs = true;
+    }
+    GameEventManager::Instance().DispatchCurrentRoomTransitionCompleted(roomID);
+}
+
+void GameController::OnLevelCompleted(int levelID) {
+    if (levelID == Constants::SUPER_LEVEL_ID) {
+        engine::Time::SetTimeScale(0.0f);
+        return;
+    }
+    // The scene change to the boss fight is not wired up yet: the request is logged and the
+    // floor starts again, so the game stays playable.
+    engine::Log::Plain(std::string("GameController: GotoScene ") + Constants::SceneBossFight);
+    if (level != nullptr) {
+        level->RestartLevel(true);
+    }
+}
+
+void GameController::OnAnimationCompleted(const std::string& animName) {
+    if (animName == Constants::LEFT_DOOR_ANIM || animName == Constants::RIGHT_DOOR_ANIM) {
+        OnCorrectDoorSelected();
+    }
+}
+
+void GameController::OnPauseMenuOpened() {
+    engine::Time::SetTimeScale(0.0f);
+    if (doorsworth::Game* current = Game::CurrentGame()) {
+        current->GameWasPaused = true;
+    }
+}
+
+void GameController::OnPauseMenuClosed() {
+    engine::Time::SetTimeScale(1.0f);
+}
+
+void GameController::OnChallengeModeTimerFinished() {
+    engine::Time::SetTimeScale(0.0f);
+    int best = 0;
+    if (doorsworth::Game* current = Game::CurrentGame(); current && current->CurrentLevel()) {
+        best = current->CurrentLevel()->MaxRoomReached();
+    }
+    GameEventManager::Instance().DispatchGameCompleted(best);
+}
+
+void GameController::RestartChallengeTimer() {
+    timer = std::make_unique<GameTimer>();
+    GiveTimerToView();
+    engine::Time::SetTimeScale(1.0f);
+}
+
+void GameController::TriggerDidozFootstep() {
+    GameEventManager::Instance().DispatchDidozFootstep();
+}
+
+void GameController::TriggerOpenDoor() {
+    GameEventManager::Instance().DispatchDoorOpen();
+}
+
+void GameController::TriggerDidozAfraid() {
+    GameEventManager::Instance().DispatchDidozAfraid();
+}
+
+void GameController::OnWrongDoorSelected() {
+    if (level != nullptr) {
+        level->OnWrongDoorSelected();
+    }
+}
+
+void GameController::OnCorrectDoorSelected() {
+    if (level != nullptr) {
+        level->OnCorrectDoorSelected();
+    }
+}
+
+} // namespace doorsworth

@@ -1,0 +1,171 @@
+#include "scene/RoomView.h"
+
+#include "model/Room.h"
+#include "scene/CameraSize.h"
+#include "scene/RoomResources.h"
+#include "scene/SpriteExtensionLoader.h"
+
+#include "engine/platform/Log.h"
+
+#include <string>
+#include <vector>
+
+namespace doorsworth {
+
+namespace {
+
+// The entry at `index`, or none (logged) when the table is too short for what the room asks.
+template <class T>
+T At(const std::vector<T>& list, int index, const char* what) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
+        engine::Log::Warning(std::string("RoomView: no ") + what + " " + std::to_string(index) +
+                             " in the room resources");
+        return T{};
+    }
+    return list[static_cast<std::size_t>(index)];
+}
+
+void Show(const engine::Weak<engine::SpriteRenderer>& renderer,
+          std::shared_ptr<const engine::Sprite> sprite) {
+    if (renderer) {
+        renderer->sprite = std::move(sprite);
+    }
+}
+
+void Tint(const engine::Weak<engine::SpriteRenderer>& renderer, engine::Color color) {
+    if (renderer) {
+        renderer->color = color;
+    }
+}
+
+// A copy of the template under `parent`, keeping the template's local placement; its name.
+std::string Place(const std::shared_ptr<const engine::Template>& stored,
+                  const engine::Weak<engine::GameObject>& parent) {
+    if (!stored || !parent) {
+        return {};
+    }
+    return stored->Instantiate(parent.Get()).Name();
+}
+
+} // namespace
+
+void RoomView::Init(const Room& room) {
+    RoomResources* resources = RoomResources::Main();
+    if (resources == nullptr) {
+        engine::Log::Error("RoomView: no room resources; the room is not drawn");
+        return;
+    }
+    const auto& behindWrongDoor = room.GetValidDoor() == Door::Right ? leftDoorBack : rightDoorBack;
+    wrongDoorName =
+        Place(At(resources->WrongDoors, room.WrongDoorID(), "wrong-door figure"), behindWrongDoor);
+    decorationName =
+        Place(At(resources->CenterDecorations, room.CenterDecorationID(), "centre decoration"),
+              decorations);
+
+    const engine::Color wallColor = At(resources->WallColors, room.WallColorID(), "wall colour");
+    Show(floor, At(resources->Floors, room.LayoutID(), "floor"));
+    Show(wall, At(resources->Walls, room.LayoutID(), "wall"));
+    Tint(wall, wallColor);
+    Show(frame, At(resources->Frames, room.LayoutID(), "frame"));
+
+    if (leftDoorNumberPlate) {
+        leftDoorNumberPlate->text = std::to_string(room.leftPlateNumbers());
+    }
+    if (rightDoorNumberPlate) {
+        rightDoorNumberPlate->text = std::to_string(room.rightPlateNumbers());
+    }
+
+    layoutID = room.LayoutID();
+    wallColorID = room.WallColorID();
+    if (CameraSize::isWideScreen) {
+        ShowRoomExtension(layoutID, wallColorID);
+    }
+}
+
+void RoomView::CleanRoom() {
+    DestroyChildren(leftDoorBack.Get());
+    DestroyChildren(rightDoorBack.Get());
+    DestroyChildren(decorations.Get());
+}
+
+void RoomView::DestroyChildren(engine::GameObject* parent) {
+    if (parent == nullptr) {
+        return;
+    }
+    for (engine::GameObject* child : parent->Children()) {
+        engine::GameObject::Destroy(*child);
+    }
+}
+
+void RoomView::ShowRoomExtension(int roomLayoutID, int roomColorID) {
+    RoomResources* resources = RoomResources::Main();
+    if (resources == nullptr) {
+        return;
+    }
+    for (const auto* r : {&floorExtensionLeft, &wallExtensionLeft, &frameExtensionLeft,
+                          &floorExtensionRight, &wallExtensionRight, &frameExtensionRight}) {
+        if (*r) {
+            (*r)->SetEnabled(true);
+        }
+    }
+    extensionsShown = true;
+
+    const auto floorSide = At(resources->FloorsExtension, roomLayoutID, "floor extension");
+    Show(floorExtensionLeft, floorSide);
+    Show(floorExtensionRight, floorSide);
+
+    const auto wallSide = At(resources->WallsExtension, roomLayoutID, "wall extension");
+    const engine::Color wallColor = At(resources->WallColors, roomColorID, "wall colour");
+    Show(wallExtensionLeft, wallSide);
+    Tint(wallExtensionLeft, wallColor);
+    Tint(wallExtensionRight, wallColor);
+
+    const auto frameSide = At(resources->FramesExtension, roomLayoutID, "frame extension");
+    Show(frameExtensionLeft, frameSide);
+    Show(frameExtensionRight, frameSide);
+
+    // Only some layouts have a right-hand wall of their own; the others mirror the left one.
+    std::shared_ptr<const engine::Sprite> rightWall;
+    if (roomLayoutID >= 0 &&
+        static_cast<std::size_t>(roomLayoutID) < resources->WallsExtensionRight.size()) {
+        rightWall = resources->WallsExtensionRight[static_cast<std::size_t>(roomLayoutID)];
+    }
+    if (wallExtensionRight) {
+        wallExtensionRight->sprite = rightWall ? rightWall : wallSide;
+        wallExtensionRight->flipX = !rightWall;
+    }
+
+    // Layout 2 draws its floor sides over its other side pictures.
+    const int floorOrder = roomLayoutID == 2 ? 15 : 10;
+    for (const auto* r : {&floorExtensionLeft, &floorExtensionRight}) {
+        if (*r) {
+            (*r)->sortingOrder = floorOrder;
+        }
+    }
+}
+
+void RoomView::HideRoomExtension() {
+    for (const auto* r : {&floorExtensionLeft, &wallExtensionLeft, &frameExtensionLeft,
+                          &floorExtensionRight, &wallExtensionRight, &frameExtensionRight}) {
+        if (*r) {
+            (*r)->SetEnabled(false);
+        }
+    }
+    extensionsShown = false;
+}
+
+void RoomView::Update() {
+    if (layoutID < 0 || CameraSize::isWideScreen == extensionsShown) {
+        return;
+    }
+    if (!CameraSize::isWideScreen) {
+        HideRoomExtension();
+        return;
+    }
+    if (RoomResources* resources = RoomResources::Main()) {
+        SpriteExtensionLoader::LoadSpriteExtensionForGameRoom(*resources);
+    }
+    ShowRoomExtension(layoutID, wallColorID);
+}
+
+} // namespace doorsworth

@@ -1,0 +1,5 @@
+# The room scene's components and the gameplay input, through the headless harness.
+doorsworth_test(scene_test
+  SOURCES
+    scene/GameControllerTest.cpp
+  LIBS game game_test_support)
