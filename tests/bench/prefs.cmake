@@ -1,1 +1,1 @@
-target_sources(doorsworth-bench PRIVATE prefs/QwPrefsBench.cpp)
+target_sources(doorsworth-bench PRIVATE prefs/LoggerBench.cpp prefs/QwPrefsBench.cpp)
