@@ -262,6 +262,26 @@ TEST(AnimatorDataTest, BadControllersAndClipsNameTheLine) {
     Log::SetEchoToStderr(true);
 }
 
+// Every cut of a good file is either read or refused with a log line; none crashes.
+TEST(AnimatorDataTest, TruncatedFilesNeverCrashTheReaders) {
+    Log::SetEchoToStderr(false);
+    auto previous = Log::SetSink([](LogChannel, std::string_view) {});
+    for (const char* source : {CONTROLLER, OPEN_LEFT, BLINK}) {
+        const std::string text = source;
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            const std::string part = text.substr(0, cut);
+            AnimatorController::Parse(part, "cut", [](const std::string&) { return nullptr; });
+            if (auto clip = AnimationClip::Parse(part, "cut")) {
+                for (const auto& curve : clip->Curves()) {
+                    curve.Sample(0.5f);
+                }
+            }
+        }
+    }
+    Log::SetSink(previous);
+    Log::SetEchoToStderr(true);
+}
+
 TEST(AnimationCurveTest, BlendsNumbersAndHoldsFlagsAndTextsAndClampsOutside) {
     auto clip = AnimationClip::Parse(R"(
 curves:
