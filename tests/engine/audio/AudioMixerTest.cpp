@@ -85,5 +85,20 @@ TEST(AudioMixerTest, BadFilesNameTheLineAndGiveNoMixer) {
     Log::SetEchoToStderr(true);
 }
 
+TEST(AudioMixerTest, EveryCutOfAGoodFileIsReadOrRefused) {
+    const std::string text = MIXER;
+    auto previous = Log::SetSink([](LogChannel, std::string_view) {});
+    Log::SetEchoToStderr(false);
+    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+        if (auto mixer = AudioMixer::Parse(text.substr(0, cut), "cut")) {
+            float db = 0;
+            mixer->GetFloat("musicVol", db);
+            EXPECT_TRUE(mixer->Root());
+        }
+    }
+    Log::SetSink(previous);
+    Log::SetEchoToStderr(true);
+}
+
 } // namespace
 } // namespace engine
