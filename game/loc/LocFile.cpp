@@ -42,8 +42,11 @@ LocFile::LocFile(std::filesystem::path path)
 }
 
 std::string LocFile::GetAssetSuffix(const std::string& path) {
+    // Only the file name counts: a folder named "my_project" must not give "PR".
+    const auto nameStart = path.find_last_of("/\\");
     const auto underscore = path.rfind('_');
-    if (underscore == std::string::npos) {
+    if (underscore == std::string::npos ||
+        (nameStart != std::string::npos && underscore < nameStart)) {
         return {};
     }
     std::string suffix = path.substr(underscore + 1, 2);

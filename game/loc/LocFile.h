@@ -15,8 +15,8 @@ class LocFile {
 public:
     explicit LocFile(std::filesystem::path path);
 
-    // The two characters after the last "_" of the path, upper case: ".../Loc_en.txt" gives
-    // "EN". Fewer characters when the path has fewer; empty without "_".
+    // The two characters after the last "_" of the file name, upper case: ".../Loc_en.txt"
+    // gives "EN". Fewer characters when the name has fewer; empty without "_".
     static std::string GetAssetSuffix(const std::string& path);
 
     // Replaces Data with the file's lines; a missing or unreadable file leaves Data empty.

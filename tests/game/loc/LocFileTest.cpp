@@ -17,6 +17,7 @@ TEST(LocFileTest, SuffixIsTwoCharactersAfterTheLastUnderscore) {
     EXPECT_EQ(LocFile::GetAssetSuffix("Loc_x"), "X");
     EXPECT_EQ(LocFile::GetAssetSuffix("Loc_"), "");
     EXPECT_EQ(LocFile::GetAssetSuffix("nounderscore.txt"), "");
+    EXPECT_EQ(LocFile::GetAssetSuffix("/my_project/notes.txt"), "");
 }
 
 TEST(LocFileTest, EditorReaderKeepsEveryLine) {
