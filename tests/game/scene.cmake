@@ -3,3 +3,8 @@ doorsworth_test(scene_test
   SOURCES
     scene/GameControllerTest.cpp
   LIBS game game_test_support)
+
+doorsworth_test(gameplay_input_test
+  SOURCES
+    input/GameplayInputTest.cpp
+  LIBS game game_test_support)
