@@ -17,17 +17,17 @@ namespace {
 std::shared_ptr<AudioClip> DecodeWav(std::span<const unsigned char> bytes,
                                      const std::string& name) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &format, &buffer, &length)) {
         Log::Error("Audio: " + name + " does not decode as WAV: " + SDL_GetError());
         return nullptr;
     }
     // To float at the file's own rate and channels; the clip resamples to the mix rate.
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels,
-                          spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS,
+                          format.channels, format.freq) < 0) {
         Log::Error("Audio: " + name + " has a WAV format SDL cannot convert: " + SDL_GetError());
         SDL_FreeWAV(buffer);
         return nullptr;
@@ -45,7 +45,7 @@ std::shared_ptr<AudioClip> DecodeWav(std::span<const unsigned char> bytes,
     const int bytesOut = cvt.needed ? cvt.len_cvt : static_cast<int>(length);
     std::span<const float> samples(reinterpret_cast<const float*>(work.data()),
                                    static_cast<std::size_t>(bytesOut) / sizeof(float));
-    return AudioClip::FromSamples(name, spec.freq, spec.channels, samples);
+    return AudioClip::FromSamples(name, format.freq, format.channels, samples);
 }
 
 } // namespace
