@@ -1,4 +1,6 @@
-# Rendering and the UI toolkit.
+# Rendering and the UI toolkit. The window test talks to SDL itself.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(RENDER_TEST_SDL REQUIRED IMPORTED_TARGET sdl2)
 doorsworth_test(engine-render-tests
   SOURCES
     render/ColorImageTest.cpp
@@ -6,10 +8,12 @@ doorsworth_test(engine-render-tests
     render/OrthoProjectionTest.cpp
     render/SdlRenderTest.cpp
     render/SdlTextTest.cpp
+    render/SdlWindowResizeTest.cpp
     render/TextLayoutTest.cpp
     render/TextureCacheTest.cpp
     ui/ControlsTest.cpp
+    ui/FontsTest.cpp
     ui/RectLayoutTest.cpp
     ui/UiDrawTest.cpp
     ui/WidgetGalleryTest.cpp
-  LIBS engine)
+  LIBS engine PkgConfig::RENDER_TEST_SDL)

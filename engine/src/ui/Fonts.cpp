@@ -1,5 +1,9 @@
 #include "engine/ui/Fonts.h"
 
+#include "engine/resources/Resources.h"
+
+#include <algorithm>
+#include <cctype>
 #include <map>
 
 namespace engine {
@@ -10,9 +14,41 @@ struct State {
     std::map<std::string, std::vector<std::string>, std::less<>> chains;
     std::vector<std::string> defaultChain;
     std::string language;
-    std::filesystem::path folder = std::filesystem::path(DOORSWORTH_DEFAULT_ASSETS_DIR) / "fonts";
+    std::filesystem::path folder; // empty: beside the resources, see Folder()
     std::uint64_t generation = 1;
+    std::vector<std::string> found; // the folder's fonts, when no chain is set
+    std::filesystem::path foundIn;
 };
+
+// The "fonts" folder of the assets the resources come from, else of the assets built in.
+std::filesystem::path Folder(const State& state) {
+    if (!state.folder.empty())
+        return state.folder;
+    std::error_code ec;
+    const auto beside = Resources::Root().parent_path() / "fonts";
+    if (!Resources::Root().empty() && std::filesystem::is_directory(beside, ec))
+        return beside;
+    return std::filesystem::path(DOORSWORTH_DEFAULT_ASSETS_DIR) / "fonts";
+}
+
+// Every font file in the folder, by name: what texts use until the game names its fonts.
+const std::vector<std::string>& FolderFonts(State& state) {
+    const std::filesystem::path folder = Folder(state);
+    if (folder == state.foundIn)
+        return state.found;
+    state.found.clear();
+    state.foundIn = folder;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        std::string ext = entry.path().extension().string();
+        for (char& c : ext)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (ext == ".ttf" || ext == ".otf" || ext == ".ttc")
+            state.found.push_back(entry.path().filename().string());
+    }
+    std::sort(state.found.begin(), state.found.end());
+    return state.found;
+}
 
 State& S() {
     static State state;
@@ -47,7 +83,8 @@ std::vector<std::string> Fonts::Chain(std::string_view preferred) {
     if (!preferred.empty())
         chain.push_back(Resolve(preferred));
     const auto it = S().chains.find(S().language);
-    const auto& fonts = it != S().chains.end() ? it->second : S().defaultChain;
+    const auto& set = it != S().chains.end() ? it->second : S().defaultChain;
+    const auto& fonts = set.empty() && S().chains.empty() ? FolderFonts(S()) : set;
     for (const std::string& f : fonts) {
         std::string path = Resolve(f);
         if (chain.empty() || chain.front() != path)
@@ -65,7 +102,7 @@ std::string Fonts::Resolve(std::string_view font) {
     const std::filesystem::path path(font);
     if (path.empty() || path.is_absolute())
         return std::string(font);
-    return (S().folder / path).string();
+    return (Folder(S()) / path).string();
 }
 
 std::uint64_t Fonts::Generation() {

@@ -10,7 +10,9 @@ namespace engine {
 
 // Which fonts texts use: a chain per language (the language's own font first, then fallbacks
 // for glyphs it lacks), and a default chain for languages without one. Font names are files;
-// relative names are looked up in the fonts folder (the assets' "fonts" folder unless set).
+// relative names are looked up in the fonts folder: unless set, the "fonts" folder beside the
+// resources' folder, else the one of the assets built in.
+// Until any chain is set, texts use every font file of that folder, in name order.
 class Fonts {
 public:
     static void SetChain(std::string_view language, std::vector<std::string> fonts);
