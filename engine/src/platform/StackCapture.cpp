@@ -99,11 +99,19 @@ std::string ProgramPath() {
 
 StackCapture StackCapture::Capture(std::size_t skip) {
     void* frames[MAX_FRAMES + 8];
-    const int count = ::backtrace(frames, static_cast<int>(MAX_FRAMES + 8));
+    const auto count = static_cast<std::size_t>(::backtrace(frames, int(MAX_FRAMES + 8)));
+    // The caller's frame is found by its return address rather than counted: a sanitizer's
+    // wrapper around backtrace() adds frames of its own.
+    void* const caller = __builtin_return_address(0);
+    std::size_t first = 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (frames[i] == caller) {
+            first = i;
+            break;
+        }
+    }
     StackCapture capture;
-    // Frame 0 is Capture itself.
-    for (std::size_t i = skip + 1;
-         i < static_cast<std::size_t>(count) && capture.size_ < MAX_FRAMES; ++i) {
+    for (std::size_t i = first + skip; i < count && capture.size_ < MAX_FRAMES; ++i) {
         capture.frames_[capture.size_++] = frames[i];
     }
     KeepFrame();
