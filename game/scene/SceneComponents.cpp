@@ -6,6 +6,7 @@
 #include "scene/CameraSize.h"
 #include "scene/CorrectDoorAnimationCallback.h"
 #include "scene/GameController.h"
+#include "scene/Hint.h"
 #include "scene/RoomResources.h"
 #include "scene/RoomView.h"
 #include "scene/VisualTimer.h"
@@ -166,6 +167,7 @@ void RegisterSceneComponents() {
     engine::RegisterStateBehaviourFields(
         ComponentRegistry::Register<CorrectDoorAnimationCallback>("CorrectDoorAnimationCallback"));
     RegisterRoomView();
+    ComponentRegistry::Register<Hint>("Hint");
     RegisterCamera();
     RegisterHud();
 }

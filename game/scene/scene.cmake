@@ -8,6 +8,7 @@ target_sources(game PRIVATE
   scene/CorrectDoorAnimationCallback.cpp
   scene/GameController.cpp
   scene/GameTimer.cpp
+  scene/Hint.cpp
   scene/RoomResources.cpp
   scene/RoomView.cpp
   scene/SceneComponents.cpp

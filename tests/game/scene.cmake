@@ -1,7 +1,9 @@
 # The room scene's components and the gameplay input, through the headless harness.
 doorsworth_test(scene_test
   SOURCES
+    scene/CameraSizeTest.cpp
     scene/GameControllerTest.cpp
+    scene/RoomViewTest.cpp
   LIBS game game_test_support)
 
 doorsworth_test(gameplay_input_test

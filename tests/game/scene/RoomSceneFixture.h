@@ -25,7 +25,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Time.h"
@@ -150,6 +152,10 @@ protected:
                                    std::vector<C::Layer>{layer});
     }
 
+    static std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& path) {
+        return engine::Resources::Load<engine::Sprite>(path);
+    }
+
     engine::SpriteRenderer& AddRenderer(engine::GameObject& parent, const std::string& name,
                                         bool enabled = true) {
         auto& renderer =
@@ -172,9 +178,10 @@ protected:
             resources->CenterDecorations.push_back(MakeTemplate("Decoration" + std::to_string(i)));
         }
         for (int i = 0; i < 5; ++i) {
-            resources->Floors.push_back(nullptr);
-            resources->Walls.push_back(nullptr);
-            resources->Frames.push_back(nullptr);
+            const std::string layout = std::to_string(i);
+            resources->Floors.push_back(LoadSprite("Art/Room/floor" + layout));
+            resources->Walls.push_back(LoadSprite("Art/Room/wall" + layout));
+            resources->Frames.push_back(LoadSprite("Art/Room/frame" + layout));
         }
         for (int i = 0; i < 4; ++i) {
             resources->WallColors.push_back({0.1f * static_cast<float>(i + 1), 0.5f, 0.5f, 1.0f});
