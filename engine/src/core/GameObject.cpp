@@ -11,21 +11,6 @@
 namespace engine {
 
 namespace {
-GameObject* FindInSubtree(GameObject& object, std::string_view name, bool activeOnly) {
-    if (activeOnly && !object.ActiveSelf()) {
-        return nullptr;
-    }
-    if (object.Name() == name) {
-        return &object;
-    }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        if (GameObject* found = FindInSubtree(object.Child(i), name, activeOnly)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 void CollectTagged(GameObject& object, std::string_view tag, std::vector<GameObject*>& out) {
     if (!object.ActiveSelf()) {
         return;
