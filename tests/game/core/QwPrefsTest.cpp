@@ -126,6 +126,18 @@ TEST_F(QwPrefsTest, DamagedOrIncompletePairIsDroppedWholeAndRewritten) {
     }
 }
 
+TEST_F(QwPrefsTest, ValidateSaveFileDropsEverythingOnceThePairNoLongerMatches) {
+    QwPrefs prefs(Saves());
+    prefs.SetInt("profile_1_seed", 1234);
+    prefs.ValidateSaveFile();
+    EXPECT_TRUE(prefs.HasKey("profile_1_seed"));
+
+    std::ofstream(SaveFile(), std::ios::app | std::ios::binary) << "cheat=1\n";
+    prefs.ValidateSaveFile();
+    EXPECT_FALSE(prefs.HasKey("profile_1_seed"));
+    EXPECT_EQ(PrefsTestFolder::Read(SaveFile()), HEADER);
+}
+
 TEST_F(QwPrefsTest, ReadsLinesAsTheFileFormatSays) {
     WritePair(HEADER + "# comment=with a key\n"
                        "#profile_1_seed=99\n"
