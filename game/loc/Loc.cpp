@@ -121,6 +121,10 @@ std::string Loc::Get(std::string_view tag) const {
 
 LocTable Loc::ParseTable(std::string_view text, std::string_view sourceName) {
     LocTable table;
+    // A byte-order mark left by another text editor would otherwise hide the first tag.
+    while (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
     while (!text.empty()) {
         const auto end = text.find('\n');
         const std::string_view line = text.substr(0, end);

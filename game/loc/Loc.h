@@ -42,7 +42,8 @@ public:
     const LocTable& Table() const { return dict; }
 
     // The game's reader: tag TAB text lines, "#" and "//" comments, anything else skipped.
-    // Of two lines with the same tag the first is kept and the second logged.
+    // Of two lines with the same tag the first is kept and the second logged. A leading
+    // byte-order mark is dropped.
     static LocTable ParseTable(std::string_view text, std::string_view sourceName = {});
 
     // The device's language as the platform reports its preferred locales.

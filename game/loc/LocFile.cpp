@@ -98,6 +98,10 @@ void LocFile::Trim() {
 
 LocTable LocFile::ParseData(std::string_view text) {
     LocTable data;
+    // Dropped so that the first tag reads as typed and the file is saved without it.
+    while (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
     std::size_t at = 0;
     while (at < text.size()) {
         const auto end = text.find_first_of("\r\n", at);

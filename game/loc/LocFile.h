@@ -35,7 +35,8 @@ public:
     const std::filesystem::path& FilePath() const { return filePath; }
 
     // The editor's reader: lines end at LF, CR or CRLF; no tab gives a tag with an empty text,
-    // one tab a tag and its text, more tabs the empty tag; the first of equal tags wins.
+    // one tab a tag and its text, more tabs the empty tag; the first of equal tags wins. A
+    // leading byte-order mark is dropped.
     static LocTable ParseData(std::string_view text);
     // The file's bytes for Data: tag TAB text LF per entry. A tab or line break inside a tag or
     // text would split the entry, so line breaks are written as "<br>" and tabs as spaces.

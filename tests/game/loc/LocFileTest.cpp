@@ -47,11 +47,11 @@ TEST(LocFileTest, SaveWritesEntriesInOrderAndReadsBackTheSame) {
     LocFile file(path);
     EXPECT_EQ(file.LanguageSuffix, "FR");
     EXPECT_TRUE(file.IsVisible);
-    // A byte-order mark written by another tool stays part of the first tag.
-    EXPECT_EQ(file.GetTagsList(), (std::vector<std::string>{"\xEF\xBB\xBFZ", "A"}));
+    // A byte-order mark written by another tool is not part of the first tag.
+    EXPECT_EQ(file.GetTagsList(), (std::vector<std::string>{"Z", "A"}));
 
     file.Data.Set("A", "premier");
-    file.Remove("\xEF\xBB\xBFZ");
+    file.Remove("Z");
     file.Data.Add("Multi", "two\nlines\twith tab");
     ASSERT_TRUE(file.SaveFile());
     EXPECT_EQ(folder.Read("Loc_fr.txt"), "A\tpremier\nMulti\ttwo<br>lines with tab\n");

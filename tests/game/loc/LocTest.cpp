@@ -87,6 +87,11 @@ TEST(LocTest, GameReaderKeepsOnlyTagTabTextLines) {
     EXPECT_TRUE(log.lines.empty());
 }
 
+TEST(LocTest, ByteOrderMarkDoesNotHideTheFirstTag) {
+    const LocTable table = Loc::ParseTable("\xEF\xBB\xBFYesButton\tYes\n");
+    EXPECT_EQ(table.Entries(), (std::vector<LocTable::Entry>{{"YesButton", "Yes"}}));
+}
+
 TEST(LocTest, DuplicateTagKeepsTheFirstAndLogsTheSecond) {
     LogCapture log;
     const LocTable table = Loc::ParseTable("OK\tfirst\nOK\tsecond\n", "Data/Loc_en");
