@@ -33,7 +33,21 @@ float Text::PreferredHeight(FontBackend& fonts, float canvasScale, float width) 
     if (text.empty() || canvasScale <= 0.0f)
         return 0.0f;
     const TextStyle style = StyleFor(canvasScale, width * canvasScale);
-    return static_cast<float>(TextLayout::Build(text, style, fonts).Height()) / canvasScale;
+    const int pixelsWide = static_cast<int>(std::lround(style.maxWidth));
+    if (measuredText_ != text || measuredFonts_ != style.fonts ||
+        measuredPixels_ != style.pixelSize || measuredWidth_ != pixelsWide ||
+        measuredSpacing_ != lineSpacing || measuredGeneration_ != Fonts::Generation() ||
+        measuredBackend_ != &fonts) {
+        measuredHeight_ = static_cast<float>(TextLayout::Build(text, style, fonts).Height());
+        measuredText_ = text;
+        measuredFonts_ = style.fonts;
+        measuredPixels_ = style.pixelSize;
+        measuredWidth_ = pixelsWide;
+        measuredSpacing_ = lineSpacing;
+        measuredGeneration_ = Fonts::Generation();
+        measuredBackend_ = &fonts;
+    }
+    return measuredHeight_ / canvasScale;
 }
 
 void Text::DrawUi(UiDrawContext& context, const UiFrame& frame) {

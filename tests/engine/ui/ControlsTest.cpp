@@ -75,6 +75,27 @@ TEST_F(ControlsTest, ToggleFlipsOnClickAndNotifiesEveryChange) {
     EXPECT_EQ(seen, (std::vector<bool>{false, true}));
 }
 
+TEST_F(ControlsTest, FingersTapAndDragLikeTheMouseEachOnItsOwn) {
+    GameObject& o = Element("Vibration", {100, 100, 80, 80});
+    auto& toggle = o.AddComponent<Toggle>();
+    GameObject& s = Element("Sfx", {100, 500, 1000, 40});
+    auto& slider = s.AddComponent<Slider>();
+    using T = InputEvent::Type;
+    Frame({InputEvent::Finger(T::TouchDown, 3, {120, 120})});
+    Frame({InputEvent::Finger(T::TouchUp, 3, {120, 120})});
+    EXPECT_FALSE(toggle.IsOn());
+    // A second finger drags the slider while the first rests elsewhere.
+    Frame({InputEvent::Finger(T::TouchDown, 1, {1500, 900}),
+           InputEvent::Finger(T::TouchDown, 2, {200, 520})});
+    EXPECT_NEAR(slider.Value(), 0.1f, 1e-4f);
+    Frame({InputEvent::Finger(T::TouchMove, 2, {600, 520})});
+    EXPECT_NEAR(slider.Value(), 0.5f, 1e-4f);
+    Frame({InputEvent::Finger(T::TouchUp, 2, {600, 520}),
+           InputEvent::Finger(T::TouchUp, 1, {1500, 900})});
+    Frame();
+    EXPECT_FALSE(toggle.IsOn()); // lifting the fingers elsewhere flips nothing
+}
+
 TEST_F(ControlsTest, SliderClampsValuesFromCodeAndPointerAndNotifiesChanges) {
     GameObject& o = Element("Music", {100, 500, 1000, 40});
     GameObject& area = Element("Area", {0, 0, 1000, 40}, &o);

@@ -162,6 +162,7 @@ TEST_F(UiDrawTest, LayoutGroupStacksChildrenInsideItsPaddingAndScrollViewMovesTh
     const RectF row1 = *content.Child(1).GetComponent<RectTransform>()->ScreenRect();
     ExpectRect(row1, {110, 100 + 20 + 105, 380, 100});
     // 6 rows, 5 gaps and the padding: 665 units tall; the hidden row takes no room.
+    // (A row that holds a text takes the text's height with childControlHeight: see below.)
     EXPECT_NEAR(content.GetComponent<RectTransform>()->ScreenRect()->h, 665.0f, 0.01f);
     EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 1.0f, 1e-4f);
     Frame();
@@ -180,6 +181,20 @@ TEST_F(UiDrawTest, LayoutGroupStacksChildrenInsideItsPaddingAndScrollViewMovesTh
     EXPECT_TRUE(clipped);
     MoveTo(200, 50);
     EXPECT_FALSE(events_->IsPointerOverGameObject());
+}
+
+TEST_F(UiDrawTest, LayoutGroupGivesTextRowsTheirWrappedHeight) {
+    Fonts::SetDefaultChain({"Latin.ttf"}); // headless: 18 px per glyph, 45 px per line at 36
+    GameObject& list = Element("List", {0, 0, 150, 0});
+    auto& group = list.AddComponent<VerticalLayoutGroup>();
+    group.childControlHeight = true;
+    group.fitContentHeight = true;
+    GameObject& row = Element("Row", {0, 0, 0, 10}, &list);
+    row.AddComponent<Text>().text = "aaaa bbbb cccc"; // three lines of 72 px in 150
+    Frame();
+    EXPECT_NEAR(row.GetComponent<RectTransform>()->ScreenRect()->h, 3 * 45, 0.01f);
+    EXPECT_NEAR(list.GetComponent<RectTransform>()->ScreenRect()->h, 3 * 45, 0.01f);
+    Fonts::Reset();
 }
 
 } // namespace engine

@@ -60,6 +60,15 @@ private:
     const Renderer* shownRenderer_ = nullptr;
     TextLayout layout_;
     std::shared_ptr<Texture> texture_;
+    // The last preferred height asked for (layout groups ask every frame).
+    std::string measuredText_;
+    std::vector<std::string> measuredFonts_;
+    int measuredPixels_ = 0;
+    int measuredWidth_ = -1;
+    float measuredSpacing_ = 0.0f;
+    std::uint64_t measuredGeneration_ = 0;
+    const FontBackend* measuredBackend_ = nullptr;
+    float measuredHeight_ = 0.0f;
 };
 
 } // namespace engine
