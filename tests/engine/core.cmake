@@ -5,6 +5,7 @@ doorsworth_test(engine-core-tests
     core/ComponentTest.cpp
     core/GameObjectTest.cpp
     data/ComponentRegistryTest.cpp
+    harness/HarnessTest.cpp
     data/DataReaderTest.cpp
     platform/PlatformTest.cpp
     resources/ResourcesTest.cpp

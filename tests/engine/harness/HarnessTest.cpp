@@ -1,0 +1,64 @@
+#include "engine/harness/Harness.h"
+#include "core/TestComponents.h"
+#include "engine/app/Engine.h"
+#include "engine/time/Time.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct StepRecorder : engine::EngineSystem {
+    explicit StepRecorder(std::vector<std::string>& out, std::string n) : log(out), name(n) {}
+    std::vector<std::string>& log;
+    std::string name;
+    void BeginFrame() override { log.push_back(name + ".Begin"); }
+    void AfterUpdate() override { log.push_back(name + ".After"); }
+    void Render() override { log.push_back(name + ".Render"); }
+    void EndFrame() override { log.push_back(name + ".End"); }
+};
+
+TEST(HarnessTest, SystemsRunAroundTheUpdatesInOrder) {
+    engine::Harness harness(DOORSWORTH_TEST_DATA_DIR "/core");
+    std::vector<std::string> log;
+    StepRecorder late(log, "late");
+    StepRecorder early(log, "early");
+    engine::Engine::AddSystem(late, 100);
+    engine::Engine::AddSystem(early, -100);
+    struct Marker : engine::Component {
+        std::vector<std::string>* log = nullptr;
+        void Update() override { log->push_back("Update"); }
+    };
+    engine::GameObject::Create("M").AddComponent<Marker>().log = &log;
+    harness.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"early.Begin", "late.Begin", "Update", "early.After",
+                                             "late.After", "early.End", "late.End"}));
+    log.clear();
+    harness.SetRender(true);
+    harness.Step();
+    EXPECT_EQ(log[5], "early.Render");
+    engine::Engine::RemoveSystem(early);
+    log.clear();
+    harness.Step();
+    EXPECT_EQ(log.front(), "late.Begin");
+}
+
+TEST(HarnessTest, EachHarnessStartsFromNothing) {
+    {
+        engine::Harness harness(DOORSWORTH_TEST_DATA_DIR "/core");
+        enginetest::RegisterTestComponents();
+        ASSERT_TRUE(harness.LoadScene("Second"));
+        engine::Time::SetTimeScale(0.0f);
+        harness.Step(5, 0.5);
+        EXPECT_EQ(engine::Time::FrameCount(), 5);
+        EXPECT_NE(harness.Find("Other"), nullptr);
+    }
+    engine::Harness harness(DOORSWORTH_TEST_DATA_DIR "/core");
+    EXPECT_EQ(harness.Find("Other"), nullptr);
+    EXPECT_EQ(engine::SceneManager::SceneCount(), 0u);
+    EXPECT_EQ(engine::Time::FrameCount(), 0);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    harness.Step(60);
+    EXPECT_NEAR(engine::Time::TimeSinceStart(), 1.0, 1e-9) << "fixed steps of 1/60 s";
+}
+
+} // namespace
