@@ -68,12 +68,15 @@ void QwPrefs::ValidateSaveFile() {
     }
 }
 
+// Keys are kept as valid UTF-8 (the file is read back that way), so a key with invalid bytes
+// finds the entry it was stored under.
 std::string QwPrefs::GetKeyWithPrefix(const std::string& key) const {
-    if (KeyPrefix.empty() || key.compare(0, KeyPrefix.size(), KeyPrefix) == 0 ||
-        index_.count(key) != 0) {
-        return key;
+    std::string valid = Utf8::Sanitize(key);
+    if (KeyPrefix.empty() || valid.compare(0, KeyPrefix.size(), KeyPrefix) == 0 ||
+        index_.count(valid) != 0) {
+        return valid;
     }
-    return KeyPrefix + key;
+    return KeyPrefix + valid;
 }
 
 const std::string* QwPrefs::Find(const std::string& key) const {
@@ -82,7 +85,7 @@ const std::string* QwPrefs::Find(const std::string& key) const {
 }
 
 bool QwPrefs::Set(const std::string& key, std::string text) {
-    std::string stored = Utf8::Sanitize(GetKeyWithPrefix(key));
+    std::string stored = GetKeyWithPrefix(key);
     text = Utf8::Sanitize(text);
     WarnIfNotStorable(stored, text);
     auto [position, added] = index_.try_emplace(stored, cache_.size());

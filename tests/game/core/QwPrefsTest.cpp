@@ -313,6 +313,10 @@ TEST_F(QwPrefsTest, InvalidUtf8IsStoredAsReplacementCharacters) {
         QwPrefs prefs(Saves());
         prefs.SetString("name", "a\xFF"
                                 "b");
+        prefs.SetInt("key\xC0", 1);
+        EXPECT_EQ(prefs.GetInt("key\xC0", 0), 1);
+        EXPECT_TRUE(prefs.DeleteKey("key\xC0"));
+        EXPECT_FALSE(prefs.HasKey("key\xEF\xBF\xBD"));
         EXPECT_EQ(prefs.GetString("name", ""), "a\xEF\xBF\xBD"
                                                "b");
     }
