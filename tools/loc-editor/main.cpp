@@ -1,5 +1,6 @@
 #include "LocHelperStandalone.h"
 
+#include "loc/FolderTextSource.h"
 #include "loc/Loc.h"
 
 #include <engine/imgui/ImGuiHost.h>
@@ -63,6 +64,11 @@ int main(int argc, char** argv) {
     // The game's own table is reloaded after each save only when editing the project's files.
     const bool projectFolder =
         std::filesystem::equivalent(folder, doorsworth::LocHelper::FolderUnder(ASSETS), error);
+    // It reads the folder directly: the engine's resource cache would keep the old texts.
+    if (projectFolder) {
+        doorsworth::Loc::UseTextSource(
+            std::make_shared<doorsworth::FolderTextSource>(ASSETS / "Resources"));
+    }
     doorsworth::LocHelperStandalone editor(folder,
                                            projectFolder ? &doorsworth::Loc::Instance() : nullptr);
     editor.OnEnable();
