@@ -79,6 +79,11 @@ TEST(LocFileTest, TrimStripsOnlySpacesAndKeepsTheFirstOfCollidingTags) {
     engine::Log::SetEchoToStderr(true);
     EXPECT_EQ(file.Data.Entries(), (Entries{{"Play", "Play"}, {"", ""}}));
 
+    // Only U+0020: a no-break space is part of the text.
+    LocFile nbsp(folder.Write("Loc_fr.txt", "Quit\t \xC2\xA0?\n"));
+    nbsp.Trim();
+    EXPECT_EQ(*nbsp.Data.Find("Quit"), "\xC2\xA0?");
+
     LocFile tabs(folder.Write("Loc_it.txt", "\tTag\t\n"));
     EXPECT_EQ(tabs.Data.Entries(), (Entries{{"", ""}}));
 }
