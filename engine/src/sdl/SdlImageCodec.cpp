@@ -117,6 +117,10 @@ std::optional<PixelSize> SdlImageCodec::NaturalSize(std::span<const std::uint8_t
         return size;
     if (format == PictureFormat::Png)
         return std::nullopt;
+    // Not an SVG at all: SDL_image would only fail (and leaks a little doing so).
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (text.find("<svg") == std::string_view::npos)
+        return std::nullopt;
     // nanosvg takes a 0 x 0 request as "the picture's own size".
     SDL_Surface* surface = LoadSurface(bytes, format, {0, 0});
     if (!surface)
