@@ -2,6 +2,7 @@
 
 #include "core/Bootstrap.h"
 #include "loc/LocComponents.h"
+#include "scene/SceneComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
 
@@ -10,6 +11,7 @@ namespace doorsworth {
 void RegisterGameComponents() {
     engine::ComponentRegistry::Register<Bootstrap>("Bootstrap");
     RegisterLocComponents();
+    RegisterSceneComponents();
 }
 
 } // namespace doorsworth

@@ -72,7 +72,9 @@ TEST_F(BootstrapTest, StoredLanguageIsForcedWithTextsFromTheEngineResources) {
 TEST_F(BootstrapTest, GameTypesAreRegisteredOnceUnderTheirNames) {
     const engine::ComponentType* type = engine::ComponentRegistry::Find("Bootstrap");
     ASSERT_NE(type, nullptr);
-    EXPECT_NE(engine::ComponentRegistry::Find("LocText"), nullptr);
+    for (const char* other : {"LocText", "GameController"}) {
+        EXPECT_NE(engine::ComponentRegistry::Find(other), nullptr) << other;
+    }
     RegisterGameComponents();
     EXPECT_EQ(engine::ComponentRegistry::Find("Bootstrap"), type);
 }
