@@ -48,9 +48,11 @@ struct ManagerState {
     std::map<int, SceneManager::UnloadedListener> unloaded;
     int nextListener = 1;
 };
+// Never destroyed: scenes left open at exit would otherwise run component moments while other
+// statics are already gone. The app and the harness unload everything themselves.
 ManagerState& State() {
-    static ManagerState state;
-    return state;
+    static ManagerState* state = new ManagerState();
+    return *state;
 }
 
 // Reads and checks a scene file; null (logged) when it cannot be used.
