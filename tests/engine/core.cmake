@@ -27,3 +27,12 @@ if(TARGET doorsworth-check)
     "Scenes/Bad.yaml:5: field 'type': unknown component type 'Nope'.*Scenes/Bad.yaml:9: field 'Animator.controler': unknown field.*Scenes/Bad.yaml:13: field 'Animator.controller': missing asset 'Anim/Missing'")
   add_test(NAME doorsworth-check.game-assets COMMAND doorsworth-check ${PROJECT_SOURCE_DIR}/assets)
 endif()
+
+# The app under SDL's dummy drivers: a frame budget ends it with status 0 and a screenshot.
+if(TARGET doorsworth)
+  add_test(NAME app.runs-frames-and-saves-the-last
+    COMMAND sh -c "rm -f \"$1\" && \"$0\" && test -s \"$1\""
+      $<TARGET_FILE:doorsworth> ${CMAKE_CURRENT_BINARY_DIR}/app-last-frame.png)
+  set_tests_properties(app.runs-frames-and-saves-the-last PROPERTIES ENVIRONMENT
+    "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;DOORSWORTH_FRAMES=3;DOORSWORTH_SCREENSHOT=${CMAKE_CURRENT_BINARY_DIR}/app-last-frame.png;XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/app-data")
+endif()
