@@ -4,11 +4,23 @@
 #include "input/InputKeyboard.h"
 #include "input/InputMouse.h"
 #include "scene/CameraSize.h"
+#include "scene/ChangeSpriteIfPlatform.h"
 #include "scene/CorrectDoorAnimationCallback.h"
+#include "scene/CreditsExtensionLoader.h"
+#include "scene/DebugText.h"
+#include "scene/DestroyIfPlatform.h"
 #include "scene/GameController.h"
 #include "scene/Hint.h"
+#include "scene/InfiniteProgressHud.h"
+#include "scene/MenuExtensionLoader.h"
+#include "scene/MovingHold.h"
+#include "scene/PlayRandomAnim.h"
+#include "scene/ProgressBar.h"
+#include "scene/RandomEvent.h"
 #include "scene/RoomResources.h"
 #include "scene/RoomView.h"
+#include "scene/SpriteResizer.h"
+#include "scene/TutorialExtensionLoader.h"
 #include "scene/VisualTimer.h"
 
 #include "engine/anim/MediaComponents.h"
@@ -151,9 +163,116 @@ void RegisterCamera() {
         .Field("x19p5_9", &S::x19p5_9);
 }
 
+template <class T>
+void RegisterSideLoader(const char* name) {
+    using Renderer = engine::Weak<engine::SpriteRenderer>;
+    ComponentRegistry::Register<T>(name)
+        .template Field<Renderer>("extensionLeft", &T::extensionLeft)
+        .template Field<Renderer>("extensionRight", &T::extensionRight);
+}
+
+void RegisterWideScreen() {
+    RegisterSideLoader<MenuExtensionLoader>("MenuExtensionLoader");
+    RegisterSideLoader<CreditsExtensionLoader>("CreditsExtensionLoader");
+    RegisterSideLoader<TutorialExtensionLoader>("TutorialExtensionLoader");
+    ComponentRegistry::Register<SpriteResizer>("SpriteResizer")
+        .Field("sprites", &SpriteResizer::sprites)
+        .Field("scale", &SpriteResizer::scale);
+}
+
 void RegisterHud() {
     ComponentRegistry::Register<VisualTimer>("VisualTimer")
         .Field("timerText", &VisualTimer::timerText);
+    ComponentRegistry::Register<ProgressBar>("ProgressBar")
+        .Field("ctrl", &ProgressBar::ctrl)
+        .Field("progressBarFill", &ProgressBar::progressBarFill)
+        .Field("sliderDidoz", &ProgressBar::sliderDidoz)
+        .Field("iconDora", &ProgressBar::iconDora);
+    ComponentRegistry::Register<InfiniteProgressHud>("InfiniteProgressHud")
+        .Field("ctrl", &InfiniteProgressHud::ctrl)
+        .Field("currentScoreText", &InfiniteProgressHud::currentScoreText)
+        .Field("bestScoreText", &InfiniteProgressHud::bestScoreText);
+    ComponentRegistry::Register<DebugText>("DebugText")
+        .Field("ctrl", &DebugText::ctrl)
+        .Field("mode", &DebugText::mode);
+}
+
+// The four platform switches, as fields of the component that holds them.
+template <class T>
+void PlatformFields(engine::TypeBuilder<T> b) {
+    const auto flag = [&b](const char* name, bool PlatformSelection::*member) {
+        b.template Property<bool>(
+            name, [member](const T& c) { return c.platforms.*member; },
+            [member](T& c, bool v) { c.platforms.*member = v; });
+    };
+    flag("android", &PlatformSelection::android);
+    flag("appleTV", &PlatformSelection::appleTV);
+    flag("iPhone", &PlatformSelection::iPhone);
+    flag("standalone", &PlatformSelection::standalone);
+}
+
+void RegisterAmbient() {
+    ComponentRegistry::Register<RandomEvent>("RandomEvent")
+        .Field("anim", &RandomEvent::anim)
+        .Operation("ResetTimer", &RandomEvent::ResetTimer)
+        .Operation("PlayRandomEvent", &RandomEvent::PlayRandomEvent)
+        .Operation("OnAnimationEndedRandomEvent", &RandomEvent::OnAnimationEndedRandomEvent);
+
+    // The weighted list as two parallel lists: names, and their weights (missing ones are 1).
+    using P = PlayRandomAnim;
+    engine::RegisterStateBehaviourFields(ComponentRegistry::Register<P>("PlayRandomAnim"))
+        .template Property<std::vector<std::string>>(
+            "triggerNames",
+            [](const P& p) {
+                std::vector<std::string> names;
+                for (const auto& t : p.weightedTriggersList) {
+                    names.push_back(t.triggerName);
+                }
+                return names;
+            },
+            [](P& p, std::vector<std::string> names) {
+                p.weightedTriggersList.resize(names.size());
+                for (std::size_t i = 0; i < names.size(); ++i) {
+                    p.weightedTriggersList[i].triggerName = std::move(names[i]);
+                }
+            })
+        .template Property<std::vector<int>>(
+            "triggerWeights",
+            [](const P& p) {
+                std::vector<int> weights;
+                for (const auto& t : p.weightedTriggersList) {
+                    weights.push_back(t.weight);
+                }
+                return weights;
+            },
+            [](P& p, std::vector<int> weights) {
+                if (p.weightedTriggersList.size() < weights.size()) {
+                    p.weightedTriggersList.resize(weights.size());
+                }
+                for (std::size_t i = 0; i < weights.size(); ++i) {
+                    p.weightedTriggersList[i].weight = weights[i];
+                }
+            });
+
+    ComponentRegistry::Register<MovingHold>("MovingHold")
+        .AssetList(
+            "animationSprites", "Sprite",
+            [](MovingHold& m, const std::vector<std::string>& paths) {
+                m.animationSprites = LoadAll<engine::Sprite>(paths, LoadSprite);
+            },
+            [](const MovingHold& m) { return NamesOf(m.animationSprites); })
+        .Field("framesPerSecond", &MovingHold::framesPerSecond);
+
+    PlatformFields(ComponentRegistry::Register<DestroyIfPlatform>("DestroyIfPlatform"));
+    auto change = ComponentRegistry::Register<ChangeSpriteIfPlatform>("ChangeSpriteIfPlatform");
+    change.Field("spriteRenderer", &ChangeSpriteIfPlatform::spriteRenderer)
+        .Asset(
+            "sprite", "Sprite",
+            [](ChangeSpriteIfPlatform& c, const std::string& p) { c.sprite = LoadSprite(p); },
+            [](const ChangeSpriteIfPlatform& c) {
+                return c.sprite ? c.sprite->Name() : std::string();
+            });
+    PlatformFields(change);
 }
 
 } // namespace
@@ -169,7 +288,9 @@ void RegisterSceneComponents() {
     RegisterRoomView();
     ComponentRegistry::Register<Hint>("Hint");
     RegisterCamera();
+    RegisterWideScreen();
     RegisterHud();
+    RegisterAmbient();
 }
 
 } // namespace doorsworth

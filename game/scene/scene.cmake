@@ -5,13 +5,26 @@ target_sources(game PRIVATE
   input/InputMouse.cpp
   input/Inputs.cpp
   scene/CameraSize.cpp
+  scene/ChangeSpriteIfPlatform.cpp
   scene/CorrectDoorAnimationCallback.cpp
+  scene/CreditsExtensionLoader.cpp
+  scene/DebugText.cpp
+  scene/DestroyIfPlatform.cpp
   scene/GameController.cpp
   scene/GameTimer.cpp
   scene/Hint.cpp
+  scene/InfiniteProgressHud.cpp
+  scene/MenuExtensionLoader.cpp
+  scene/MovingHold.cpp
+  scene/PlayRandomAnim.cpp
+  scene/ProgressBar.cpp
+  scene/RandomEvent.cpp
   scene/RoomResources.cpp
   scene/RoomView.cpp
   scene/SceneComponents.cpp
+  scene/SceneExtensionLoader.cpp
   scene/SpriteExtensionLoader.cpp
+  scene/SpriteResizer.cpp
+  scene/TutorialExtensionLoader.cpp
   scene/VisualTimer.cpp
 )

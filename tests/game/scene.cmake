@@ -3,6 +3,7 @@ doorsworth_test(scene_test
   SOURCES
     scene/CameraSizeTest.cpp
     scene/GameControllerTest.cpp
+    scene/HudTest.cpp
     scene/RoomViewTest.cpp
   LIBS game game_test_support)
 

@@ -164,6 +164,9 @@ protected:
         return renderer;
     }
 
+    // Room for the pieces of HUD a test needs, added before the controller wakes.
+    virtual void BuildHud(engine::GameObject& /*hud*/) {}
+
     // Builds the scene and runs its first frame (every Start).
     void BuildScene() {
         engine::Scene& scene = engine::SceneManager::CreateScene("Game");
@@ -193,6 +196,7 @@ protected:
         timerText = &timerObject.AddComponent<engine::Text>();
         visualTimer = &timerObject.AddComponent<VisualTimer>();
         visualTimer->timerText = timerText;
+        BuildHud(hud);
 
         auto& root = engine::GameObject::Create("Scene", scene);
         root.SetActive(false);

@@ -1,0 +1,11 @@
+#include "scene/ChangeSpriteIfPlatform.h"
+
+namespace doorsworth {
+
+void ChangeSpriteIfPlatform::Awake() {
+    if (platforms.HoldsForCurrentPlatform() && spriteRenderer) {
+        spriteRenderer->sprite = sprite;
+    }
+}
+
+} // namespace doorsworth

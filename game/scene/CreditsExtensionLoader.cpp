@@ -1,0 +1,13 @@
+#include "scene/CreditsExtensionLoader.h"
+
+#include "scene/SpriteExtensionLoader.h"
+
+namespace doorsworth {
+
+void CreditsExtensionLoader::LoadExtension() {
+    if (EnableBoth()) {
+        SpriteExtensionLoader::LoadSpriteExtensionForCredits(*extensionLeft, *extensionRight);
+    }
+}
+
+} // namespace doorsworth

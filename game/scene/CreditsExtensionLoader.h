@@ -1,0 +1,13 @@
+#pragma once
+
+#include "scene/SceneExtensionLoader.h"
+
+namespace doorsworth {
+
+// The credits' side pictures.
+class CreditsExtensionLoader : public SceneExtensionLoader {
+public:
+    void LoadExtension() override;
+};
+
+} // namespace doorsworth

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Weak.h"
+#include "engine/ui/Text.h"
+
+namespace doorsworth {
+
+class GameController;
+
+// A development overlay on a Text: the current room or the floor's best, counted from 1.
+class DebugText : public engine::Component {
+public:
+    enum class DebugMode { Current = 0, Best = 1, BossCurent = 2, BossBest = 3 };
+
+    void Start() override;
+    void Update() override;
+
+    engine::Weak<GameController> ctrl;
+    DebugMode mode = DebugMode::Current;
+
+private:
+    engine::Weak<engine::Text> text;
+};
+
+} // namespace doorsworth

@@ -1,0 +1,69 @@
+#include "scene/InfiniteProgressHud.h"
+
+#include "core/GameEventManager.h"
+#include "model/Game.h"
+#include "model/GameProgression.h"
+#include "model/Level.h"
+#include "scene/GameController.h"
+
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+namespace doorsworth {
+
+std::string InfiniteProgressHud::Score(int rooms) {
+    return rooms >= 1000 ? std::string("999+") : std::to_string(rooms);
+}
+
+void InfiniteProgressHud::Awake() {
+    const auto& progression = GameProgression::Instance();
+    if (!progression.IsInfiniteMode() && !progression.IsChallengeMode()) {
+        engine::GameObject::Destroy(Object());
+        return;
+    }
+    auto& hub = GameEventManager::Instance();
+    hub.OnGameSceneLoaded.Subscribe(this, &InfiniteProgressHud::Init);
+    hub.OnCorrectDoorSelected.Subscribe(this, &InfiniteProgressHud::OnCorrectDoorSelected);
+    hub.OnCurrentRoomTransitionCompleted.Subscribe(
+        this, &InfiniteProgressHud::OnCurrentRoomTransitionCompleted);
+}
+
+void InfiniteProgressHud::OnDestroy() {
+    auto& hub = GameEventManager::Instance();
+    hub.OnGameSceneLoaded.Unsubscribe(this, &InfiniteProgressHud::Init);
+    hub.OnCorrectDoorSelected.Unsubscribe(this, &InfiniteProgressHud::OnCorrectDoorSelected);
+    hub.OnCurrentRoomTransitionCompleted.Unsubscribe(
+        this, &InfiniteProgressHud::OnCurrentRoomTransitionCompleted);
+}
+
+void InfiniteProgressHud::ResetProgress() {
+    currentRoom = 0;
+    const Game* game = ctrl ? ctrl->Game() : Game::CurrentGame();
+    const Level* level = game != nullptr ? game->CurrentLevel() : nullptr;
+    currentMaxRoom = level != nullptr ? level->MaxRoomReached() : 0;
+    UpdateHud();
+}
+
+void InfiniteProgressHud::UpdateHud() {
+    if (currentScoreText) {
+        currentScoreText->text = Score(currentRoom);
+    }
+    if (bestScoreText) {
+        bestScoreText->text = Score(currentMaxRoom);
+    }
+}
+
+void InfiniteProgressHud::OnCorrectDoorSelected(Door, int) {
+    ++currentRoom;
+    currentMaxRoom = std::max(currentMaxRoom, currentRoom);
+    UpdateHud();
+}
+
+void InfiniteProgressHud::OnCurrentRoomTransitionCompleted(int roomID) {
+    if (roomID == 0) {
+        ResetProgress();
+    }
+}
+
+} // namespace doorsworth

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/Door.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Weak.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+
+namespace doorsworth {
+
+class GameController;
+class Level;
+
+// The campaign's progress along the current floor: Didoz's marker for the rooms passed since
+// the last restart, a fill for the furthest room reached (full on floors already done) and the
+// goal icon at the bar's right end. Outside the campaign it removes its object at once.
+// References are set up with the scene and point into it.
+class ProgressBar : public engine::Component {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+
+    void Init();
+    void UpdateProgressBar();
+    void ResetProgress() { currentRoom = 0; }
+    void OnCurrentRoomTransitionCompleted(int roomID);
+    void OnCorrectDoorSelected(Door door, int roomID);
+
+    int CurrentRoom() const { return currentRoom; }
+    int CurrentMaxRoom() const { return currentMaxRoom; }
+
+    engine::Weak<GameController> ctrl;
+    engine::Weak<engine::Image> progressBarFill;
+    engine::Weak<engine::Slider> sliderDidoz;
+    engine::Weak<engine::GameObject> iconDora;
+
+private:
+    const doorsworth::Level* CurrentLevel() const;
+
+    int currentRoom = 0;
+    int currentMaxRoom = 0;
+    int numberOfRoomsForThisLevel = 0;
+};
+
+} // namespace doorsworth

@@ -1,0 +1,63 @@
+#include "scene/RandomEvent.h"
+
+#include "core/Constants.h"
+#include "core/GameEventManager.h"
+#include "input/Inputs.h"
+
+#include "engine/time/Time.h"
+
+namespace doorsworth {
+
+namespace {
+float Now() {
+    return static_cast<float>(engine::Time::TimeSinceStart());
+}
+} // namespace
+
+void RandomEvent::Start() {
+    lastInputTime = Now();
+    auto& hub = GameEventManager::Instance();
+    hub.OnLeft.Subscribe(this, &RandomEvent::OnLeft);
+    hub.OnRight.Subscribe(this, &RandomEvent::OnRight);
+    hub.OnAnimationCompleted.Subscribe(this, &RandomEvent::OnAnimationCompleted);
+}
+
+void RandomEvent::OnDestroy() {
+    auto& hub = GameEventManager::Instance();
+    hub.OnLeft.Unsubscribe(this, &RandomEvent::OnLeft);
+    hub.OnRight.Unsubscribe(this, &RandomEvent::OnRight);
+    hub.OnAnimationCompleted.Unsubscribe(this, &RandomEvent::OnAnimationCompleted);
+}
+
+void RandomEvent::Update() {
+    const float now = Now();
+    // Keeps counting during the animation: one that never ends is triggered again.
+    if (now >= lastInputTime + Constants::RANDOM_EVENT_DELAY) {
+        PlayRandomEvent();
+        lastInputTime = now;
+    }
+}
+
+void RandomEvent::ResetTimer() {
+    lastInputTime = Now();
+}
+
+void RandomEvent::PlayRandomEvent() {
+    if (anim) {
+        anim->SetTrigger(PLAY_IDLE_TRIGGER);
+    }
+    Inputs::Enabled = false;
+}
+
+void RandomEvent::OnAnimationEndedRandomEvent() {
+    GameEventManager::Instance().DispatchAnimationCompleted(ANIM_RANDOM_EVENT);
+}
+
+void RandomEvent::OnAnimationCompleted(const std::string& animName) {
+    if (animName == ANIM_RANDOM_EVENT) {
+        Inputs::Enabled = true;
+        ResetTimer();
+    }
+}
+
+} // namespace doorsworth

@@ -1,0 +1,121 @@
+#include "scene/InfiniteProgressHud.h"
+#include "scene/ProgressBar.h"
+#include "scene/VisualTimer.h"
+
+#include "RoomSceneFixture.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace doorsworth {
+namespace {
+
+// The room scene with both progress displays in its HUD.
+class HudTest : public testing::RoomSceneFixture {
+protected:
+    void BuildHud(engine::GameObject& hud) override {
+        auto& barObject = engine::GameObject::Create("ProgressBar", &hud);
+        fill = &engine::GameObject::Create("Fill", &barObject).AddComponent<engine::Image>();
+        fill->type = engine::Image::Type::Filled;
+        marker = &engine::GameObject::Create("Didoz", &barObject).AddComponent<engine::Slider>();
+        bar = &barObject.AddComponent<ProgressBar>();
+        bar->progressBarFill = fill;
+        bar->sliderDidoz = marker;
+
+        auto& scoreObject = engine::GameObject::Create("Score", &hud);
+        current = &engine::GameObject::Create("Current", &scoreObject).AddComponent<engine::Text>();
+        best = &engine::GameObject::Create("Best", &scoreObject).AddComponent<engine::Text>();
+        score = &scoreObject.AddComponent<InfiniteProgressHud>();
+        score->currentScoreText = current;
+        score->bestScoreText = best;
+    }
+
+    void FailRoom() {
+        Choose(Other(ValidDoor()));
+        harness->Step(SCARE_FRAMES + 5);
+    }
+
+    engine::Weak<ProgressBar> bar;
+    engine::Image* fill = nullptr;
+    engine::Slider* marker = nullptr;
+    engine::Weak<InfiniteProgressHud> score;
+    engine::Text* current = nullptr;
+    engine::Text* best = nullptr;
+};
+
+TEST_F(HudTest, FloorAlreadyPassedShowsAFullFillAndTheMarkerInTwentieths) {
+    GameProgression::Instance().SetCurrentGameInfo(
+        GameInfo(7, GameProgression::GetStandardRoomsConfig(), 3, 12, 2));
+    BuildScene();
+    ASSERT_TRUE(bar);
+    EXPECT_FLOAT_EQ(fill->FillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(marker->Value(), 0.0f);
+    for (int room = 1; room <= 3; ++room) {
+        PassRoom();
+        EXPECT_FLOAT_EQ(marker->Value(), static_cast<float>(room) / 20.0f);
+        EXPECT_FLOAT_EQ(fill->FillAmount(), 1.0f);
+    }
+    harness->Step();
+    EXPECT_FALSE(score) << "the infinite HUD removes itself in the campaign";
+    EXPECT_FALSE(controller->visualTimer) << "so does the timer";
+}
+
+TEST_F(HudTest, FurthestFloorFillsOnlyPastTheStoredRoomAndAWrongDoorResetsOnlyTheMarker) {
+    GameProgression::Instance().SetCurrentGameInfo(
+        GameInfo(7, GameProgression::GetStandardRoomsConfig(), 2, 7, 2));
+    BuildScene();
+    EXPECT_FLOAT_EQ(fill->FillAmount(), 7.0f / 20.0f);
+    for (int room = 1; room <= 8; ++room) {
+        PassRoom();
+        EXPECT_FLOAT_EQ(fill->FillAmount(), static_cast<float>(std::max(7, room)) / 20.0f);
+    }
+    FailRoom();
+    EXPECT_FLOAT_EQ(marker->Value(), 0.0f);
+    EXPECT_FLOAT_EQ(fill->FillAmount(), 8.0f / 20.0f);
+}
+
+TEST_F(HudTest, InfiniteRunCountsTheRunAndKeepsTheRecordAcrossARestart) {
+    PlayInfinite();
+    BuildScene();
+    harness->Step();
+    EXPECT_FALSE(bar) << "the progress bar removes itself in the infinite mode";
+    EXPECT_FALSE(controller->visualTimer) << "so does the timer";
+    ASSERT_TRUE(score);
+    EXPECT_EQ(current->text, "0");
+    PassRoom();
+    PassRoom();
+    EXPECT_EQ(current->text, "2");
+    EXPECT_EQ(best->text, "2");
+    FailRoom();
+    EXPECT_EQ(current->text, "0");
+    EXPECT_EQ(best->text, "2");
+    PassRoom();
+    EXPECT_EQ(current->text, "1");
+    EXPECT_EQ(best->text, "2");
+}
+
+TEST(HudTextTest, ScoresFromAThousandOnShowAsNineHundredNinetyNinePlus) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "0"}, {7, "7"}, {999, "999"}, {1000, "999+"}, {123456, "999+"}};
+    for (const auto& [rooms, shown] : cases) {
+        EXPECT_EQ(InfiniteProgressHud::Score(rooms), shown) << rooms;
+    }
+}
+
+TEST(HudTextTest, TimeLeftShowsAsMinutesAndTwoDigitSeconds) {
+    const std::pair<float, const char*> cases[] = {
+        {300.0f, "5:00"}, {180.0f, "3:00"}, {65.7f, "1:05"}, {59.9996f, "1:00"},
+        {59.4f, "0:59"},  {9.0f, "0:09"},   {0.0f, "0:00"}};
+    for (const auto& [seconds, shown] : cases) {
+        EXPECT_EQ(VisualTimer::Format(seconds), shown) << seconds;
+    }
+}
+
+} // namespace
+} // namespace doorsworth
