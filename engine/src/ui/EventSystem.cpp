@@ -25,17 +25,21 @@ void ForHandlers(GameObject& object, F&& f) {
             f(*h);
 }
 
-// The nearest object from `object` upwards with a handler that takes presses.
-GameObject* PressTarget(GameObject* object) {
+// The nearest object from `object` upwards with a handler that takes presses (or drags).
+GameObject* Target(GameObject* object, bool drag) {
     for (GameObject* o = object; o; o = o->Parent()) {
         for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
             Component& c = o->ComponentAt(i);
-            if (auto* h = dynamic_cast<PointerHandler*>(&c);
-                h && c.ActiveAndEnabled() && h->TakesPress())
+            auto* h = dynamic_cast<PointerHandler*>(&c);
+            if (h && c.ActiveAndEnabled() && (drag ? h->TakesDrag() : h->TakesPress()))
                 return o;
         }
     }
     return nullptr;
+}
+
+GameObject* PressTarget(GameObject* object) {
+    return Target(object, false);
 }
 
 bool Contains(const std::vector<Weak<GameObject>>& list, const GameObject* object) {
@@ -198,6 +202,8 @@ void EventSystem::Process(int pointerId, Vector2 position, bool pressedNow, bool
         event.pressPosition = position;
         GameObject* target = PressTarget(hit);
         state.pressed = Weak<GameObject>(target);
+        state.dragged = Weak<GameObject>(Target(hit, true));
+        state.draggedAway = false;
         GameObject* selectable = nullptr;
         if (target && target->GetComponent<Selectable>())
             selectable = target;
@@ -205,17 +211,20 @@ void EventSystem::Process(int pointerId, Vector2 position, bool pressedNow, bool
         if (target)
             ForHandlers(*target, [&](PointerHandler& h) { h.OnPointerDown(event); });
     } else if (state.down && held && moved) {
-        if (GameObject* target = state.pressed.Get())
+        if (GameObject* target = state.dragged.Get()) {
+            state.draggedAway = state.draggedAway || target != state.pressed.Get();
             ForHandlers(*target, [&](PointerHandler& h) { h.OnDrag(event); });
+        }
     }
 
     if (releasedNow && state.down) {
         state.down = false;
         GameObject* target = state.pressed.Get();
         state.pressed.Reset();
+        state.dragged.Reset();
         if (target) {
             ForHandlers(*target, [&](PointerHandler& h) { h.OnPointerUp(event); });
-            if (PressTarget(hit) == target)
+            if (PressTarget(hit) == target && !state.draggedAway)
                 ForHandlers(*target, [&](PointerHandler& h) { h.OnPointerClick(event); });
         }
     }

@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
@@ -181,6 +182,22 @@ TEST_F(UiDrawTest, LayoutGroupStacksChildrenInsideItsPaddingAndScrollViewMovesTh
     EXPECT_TRUE(clipped);
     MoveTo(200, 50);
     EXPECT_FALSE(events_->IsPointerOverGameObject());
+
+    // A drag that starts on a button in the list scrolls the list and clicks nothing.
+    auto& button = content.Child(2).AddComponent<Button>();
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    scroll.SetVerticalNormalizedPosition(1.0f);
+    Frame();
+    const float top = content.GetComponent<RectTransform>()->ScreenRect()->y;
+    const RectF row = *content.Child(2).GetComponent<RectTransform>()->ScreenRect();
+    Press(row.x + 10, row.y + 10);
+    Frame({InputEvent::Mouse(InputEvent::Type::MouseMove, {row.x + 10, row.y - 40})});
+    Release(row.x + 10, row.y - 40);
+    EXPECT_NEAR(content.GetComponent<RectTransform>()->ScreenRect()->y, top - 50, 0.01f);
+    EXPECT_EQ(clicks, 0);
+    Click(row.x + 10, row.y - 40);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UiDrawTest, LayoutGroupGivesTextRowsTheirWrappedHeight) {

@@ -17,8 +17,8 @@ class Graphic;
 // fingers touch, each finger) from engine::Input, finds the topmost UI graphic that catches the
 // pointer, and delivers enter/exit, down/up/click and drag to the objects concerned: enter and
 // exit go to the hit object and every ancestor; presses go to the nearest object, from the hit
-// one upwards, whose handler takes presses. A press also selects that object when it has a
-// Selectable, and clears the selection otherwise.
+// one upwards, whose handler takes presses, and drags to the nearest whose handler takes drags.
+// A press also selects its object when it has a Selectable, and clears the selection otherwise.
 class EventSystem : public Component {
 public:
     // The first enabled event system, or null.
@@ -49,6 +49,8 @@ private:
         Vector2 pressPosition;
         std::vector<Weak<GameObject>> hovered; // hit object and its ancestors
         Weak<GameObject> pressed;
+        Weak<GameObject> dragged;
+        bool draggedAway = false; // a drag went to another object: the press clicks nothing
         bool down = false;
     };
 

@@ -29,6 +29,9 @@ public:
     virtual void OnDeselect() {}
     // Whether a press on this object (or a child without a handler of its own) is taken here.
     virtual bool TakesPress() const { return true; }
+    // Whether drags that start on this object or its children come here (sliders, scrollbars,
+    // scroll views); a button inside a scroll view lets the view take the drag.
+    virtual bool TakesDrag() const { return false; }
 };
 
 } // namespace engine

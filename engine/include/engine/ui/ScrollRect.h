@@ -28,6 +28,7 @@ public:
     void SetHorizontalNormalizedPosition(float value);
 
     void OnDrag(const PointerEvent& event) override;
+    bool TakesDrag() const override { return true; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -27,6 +27,7 @@ public:
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
+    bool TakesDrag() const override { return true; }
     void Awake() override;
 
 private:
