@@ -1,6 +1,7 @@
 # The room scene's components and the gameplay input, through the headless harness.
 doorsworth_test(scene_test
   SOURCES
+    scene/AmbientTest.cpp
     scene/CameraSizeTest.cpp
     scene/GameControllerTest.cpp
     scene/HudTest.cpp
