@@ -1,5 +1,7 @@
 #include "engine/harness/Harness.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SpriteRenderer.h"
@@ -113,6 +115,28 @@ TEST(WidgetGalleryTest, ScreenshotShowsEveryKindOfWidgetAndSprite) {
         host->Codec().SavePng(*shot, keep);
     std::filesystem::remove_all(path.parent_path());
     Fonts::Reset();
+}
+
+TEST(WidgetGalleryTest, F12SavesTheFrameIntoTheDataFolder) {
+    Harness harness(DOORSWORTH_TEST_DATA_DIR "/media");
+    RegisterRenderComponents();
+    auto host = CreateOffscreenRenderHost({320, 180});
+    ASSERT_TRUE(host);
+    const auto data = std::filesystem::temp_directory_path() / "doorsworth-f12";
+    std::filesystem::remove_all(data);
+    Platform::SetDataFolderOverride(data);
+    harness.SetRender(true);
+    ASSERT_TRUE(harness.LoadScene("WidgetGallery"));
+    Input::State().Reset();
+    Input::State().Push(InputEvent::KeyDownEvent(Key::F12));
+    Input::State().BeginFrame();
+    harness.Step();
+    Input::State().Reset();
+    ASSERT_TRUE(host->System().LastScreenshot());
+    EXPECT_EQ(host->System().LastScreenshot()->parent_path(), data / "Screenshots");
+    EXPECT_TRUE(std::filesystem::exists(*host->System().LastScreenshot()));
+    Platform::SetDataFolderOverride(std::nullopt);
+    std::filesystem::remove_all(data);
 }
 
 } // namespace engine
