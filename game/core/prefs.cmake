@@ -2,6 +2,7 @@
 target_sources(game_core PRIVATE
   core/Checksum.cpp
   core/Logger.cpp
+  core/LoggerTester.cpp
   core/PlatformPrefs.cpp
   core/Prefs.cpp
   core/PrefsText.cpp

@@ -2,6 +2,7 @@ doorsworth_test(prefs_test
   SOURCES
     core/ChecksumTest.cpp
     core/LoggerTest.cpp
+    core/LoggerTesterTest.cpp
     core/PlatformPrefsTest.cpp
     core/PrefsTest.cpp
     core/PrefsToolTest.cpp
