@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    ComponentLifecycle::LiveRoutines() -= static_cast<long>(routines_.size());
+}
 
 Transform& Component::GetTransform() const {
     return object_->GetTransform();
@@ -43,11 +45,16 @@ RoutineId Component::StartRoutine(Routine routine) {
     // The first run reaches the first co_await now, as the caller expects.
     if (routine.Tick()) {
         routines_.emplace_back(id, std::move(routine));
+        ++ComponentLifecycle::LiveRoutines();
     }
     return id;
 }
 
 void Component::StopRoutine(RoutineId id) {
+    if (id != 0 && id == running_) {
+        stopRunning_ = true;
+        return;
+    }
     auto it = std::find_if(routines_.begin(), routines_.end(),
                            [id](const auto& entry) { return entry.first == id; });
     if (it != routines_.end()) {
@@ -55,12 +62,21 @@ void Component::StopRoutine(RoutineId id) {
         // vector is being changed.
         Routine dying = std::move(it->second);
         routines_.erase(it);
+        --ComponentLifecycle::LiveRoutines();
     }
 }
 
 void Component::StopAllRoutines() {
-    auto dying = std::move(routines_);
-    routines_.clear();
+    std::vector<std::pair<RoutineId, Routine>> dying;
+    for (auto& entry : routines_) {
+        if (entry.first == running_) {
+            stopRunning_ = true;
+        } else {
+            dying.push_back(std::move(entry));
+        }
+    }
+    std::erase_if(routines_, [this](const auto& entry) { return entry.first != running_; });
+    ComponentLifecycle::LiveRoutines() -= static_cast<long>(dying.size());
 }
 
 std::string_view Component::TypeName() const {

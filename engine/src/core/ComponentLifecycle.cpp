@@ -48,6 +48,13 @@ void CollectSubtree(GameObject& object, std::vector<Component*>& out, bool activ
     }
 }
 
+// Set whenever a component may have become ready to start, so that frames in which nothing
+// new woke skip the Start pass.
+bool& StartsPending() {
+    static bool pending = false;
+    return pending;
+}
+
 std::vector<Component*>& Scratch() {
     static std::vector<Component*> scratch;
     return scratch;
@@ -65,6 +72,7 @@ void ComponentLifecycle::Wake(Component& c) {
     }
     if (!c.enableCalled_ && c.enabled_ && !c.destroyed_ && c.object_->ActiveInHierarchy()) {
         c.enableCalled_ = true;
+        StartsPending() = StartsPending() || !c.started_;
         Guarded(c, "OnEnable", [&] { c.OnEnable(); });
     }
 }
@@ -125,6 +133,10 @@ void ComponentLifecycle::CollectActive(std::vector<Component*>& out) {
 }
 
 void ComponentLifecycle::StartPending() {
+    if (!StartsPending()) {
+        return;
+    }
+    StartsPending() = false;
     auto& all = Scratch();
     CollectActive(all);
     auto snapshot = all; // Start may load objects that reuse the scratch list
@@ -149,7 +161,15 @@ void ComponentLifecycle::UpdateAll() {
     }
 }
 
+long& ComponentLifecycle::LiveRoutines() {
+    static long live = 0;
+    return live;
+}
+
 void ComponentLifecycle::TickRoutines() {
+    if (LiveRoutines() <= 0) {
+        return;
+    }
     std::vector<Component*> all;
     CollectActive(all);
     for (Component* c : all) {
@@ -169,8 +189,13 @@ void ComponentLifecycle::TickRoutines() {
                 continue;
             }
             bool running = true;
-            Guarded(*c, "A routine", [&] { running = it->second.Tick(); });
-            if (!running) {
+            c->running_ = id;
+            c->stopRunning_ = false;
+            Routine* routine = &it->second;
+            Guarded(*c, "A routine", [&] { running = routine->Tick(); });
+            c->running_ = 0;
+            if (!running || c->stopRunning_) {
+                c->stopRunning_ = false;
                 c->StopRoutine(id);
             }
             if (c->destroyed_) {

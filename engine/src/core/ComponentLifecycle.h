@@ -36,6 +36,9 @@ public:
     // Forget pending destructions (the harness between tests).
     static void ClearPending();
 
+    // Routines alive on all components; the routine pass is skipped while there are none.
+    static long& LiveRoutines();
+
     // Every component of the open scenes in hierarchy order, of active objects only.
     static void CollectActive(std::vector<Component*>& out);
 };

@@ -81,8 +81,11 @@ bool Routine::Tick() {
     p.wait = WaitKind::None;
     p.until = nullptr;
     p.child.reset();
-    handle_.resume();
-    return !handle_.done();
+    // A copy of the handle: the routine may start others on its component, which can move this
+    // Routine object inside its owner's list while the frame runs.
+    Handle frame = handle_;
+    frame.resume();
+    return !frame.done();
 }
 
 bool Routine::ChildAwaiter::await_ready() {

@@ -43,6 +43,20 @@ public:
             log.push_back("tick");
         }
     }
+    // Restarts itself the way a fader does: stop everything, then start afresh.
+    Routine Restarter(int generation) {
+        co_await engine::NextFrame();
+        log.push_back("restart " + std::to_string(generation));
+        if (generation < 3) {
+            for (int i = 0; i < 8; ++i) {
+                StartRoutine(Forever()); // grows the list while this routine runs
+            }
+            StopAllRoutines();
+            StartRoutine(Restarter(generation + 1));
+        }
+        co_await engine::NextFrame();
+        log.push_back("not reached " + std::to_string(generation));
+    }
     Routine Throws() {
         co_await engine::NextFrame();
         throw std::runtime_error("bad");
@@ -109,6 +123,14 @@ TEST_F(RoutineTest, StopsOnRequestAndWithItsComponent) {
     harness.Step();
     flag = true;
     harness.Step(2);
+}
+
+TEST_F(RoutineTest, RoutineMayStopAllAndStartAfreshFromInside) {
+    runner.StartRoutine(runner.Restarter(1));
+    harness.Step(6);
+    EXPECT_EQ(runner.log,
+              (std::vector<std::string>{"restart 1", "restart 2", "restart 3", "not reached 3"}));
+    EXPECT_FALSE(runner.HasRoutines());
 }
 
 TEST_F(RoutineTest, PausedWhileTheObjectIsInactive) {

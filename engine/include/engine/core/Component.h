@@ -82,6 +82,10 @@ private:
     bool destroying_ = false;
     bool destroyed_ = false; // OnDestroy ran
     RoutineId nextRoutine_ = 1;
+    // The routine being resumed right now: stopping it from inside itself only marks it, and the
+    // routine pass frees it once it has suspended.
+    RoutineId running_ = 0;
+    bool stopRunning_ = false;
     std::vector<std::pair<RoutineId, Routine>> routines_;
 };
 
