@@ -5,6 +5,7 @@
 #include "engine/platform/StackCapture.h"
 
 #include <string>
+#include <utility>
 
 namespace doorsworth {
 
