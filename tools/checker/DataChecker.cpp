@@ -108,8 +108,9 @@ void DataChecker::CheckFile(const fs::path& file) {
     } else if (!kind.empty()) {
         CheckThroughLoader(kind, resourcePath, name);
     } else {
-        problems_.push_back(name + ": not a known kind of data file (scene 'objects', template " +
-                            "'object', controller 'layers', clip 'curves', mixer 'groups')");
+        // YAML that none of these readers owns (a table a game type reads itself): it parsed,
+        // which is all that can be said of it here.
+        notes_.push_back(name + ": not a scene, template, controller, clip or mixer; only parsed");
     }
 }
 

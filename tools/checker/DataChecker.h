@@ -13,6 +13,7 @@ public:
     // Checks every file; true when nothing was wrong.
     bool CheckAll();
     const std::vector<std::string>& Problems() const { return problems_; }
+    const std::vector<std::string>& Notes() const { return notes_; }
     int FilesChecked() const { return files_; }
 
 private:
@@ -24,5 +25,6 @@ private:
 
     std::filesystem::path resources_;
     std::vector<std::string> problems_;
+    std::vector<std::string> notes_;
     int files_ = 0;
 };

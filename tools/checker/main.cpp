@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
 
     DataChecker checker(assets);
     bool ok = checker.CheckAll();
+    for (const std::string& note : checker.Notes()) {
+        std::printf("note: %s\n", note.c_str());
+    }
     for (const std::string& problem : checker.Problems()) {
         std::fprintf(stderr, "%s\n", problem.c_str());
     }
