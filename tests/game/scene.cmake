@@ -6,6 +6,7 @@ doorsworth_test(scene_test
     scene/GameControllerTest.cpp
     scene/HudTest.cpp
     scene/RoomViewTest.cpp
+    scene/SceneDataTest.cpp
   LIBS game game_test_support)
 
 doorsworth_test(gameplay_input_test
