@@ -21,9 +21,9 @@ public:
     // or bad.
     static std::shared_ptr<const Template> Load(std::string_view resourcePath);
 
-    // A copy under `parent` (kept in world position as placed in the template's local values),
-    // or as a root of the active scene when parent is null. Its components wake at once when
-    // the copy is active.
+    // A copy under `parent` (the template's position, rotation and scale taken as local to the
+    // parent), or as a root of the active scene when parent is null. Its components wake at
+    // once when the copy is active in the hierarchy; Start follows at the next frame.
     GameObject& Instantiate(GameObject* parent = nullptr) const;
     GameObject& Instantiate(Scene& scene) const;
 
