@@ -7,6 +7,7 @@ doorsworth_test(scene_test
     scene/HudTest.cpp
     scene/RoomViewTest.cpp
     scene/SceneDataTest.cpp
+    scene/WideScreenTest.cpp
   LIBS game game_test_support)
 
 doorsworth_test(gameplay_input_test
