@@ -1,7 +1,10 @@
 #include "engine/render/TextLayout.h"
 
+#include "engine/platform/Log.h"
+
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace engine {
 
@@ -246,7 +249,12 @@ Bitmap TextLayout::Rasterise(const TextStyle& style, FontBackend& backend) const
         std::max(width_, static_cast<int>(std::ceil(std::max(style.maxWidth, 0.0f))));
     if (lines_.empty() || boxWidth <= 0 || height_ <= 0)
         return {};
-    Bitmap image(boxWidth, height_);
+    // A runaway text (a huge string without wrapping) is cut rather than allowed to ask for
+    // gigabytes; what lies beyond is off any screen anyway.
+    if (boxWidth > MAX_SIDE || height_ > MAX_SIDE)
+        Log::Warning("text: a text of " + std::to_string(boxWidth) + " x " +
+                     std::to_string(height_) + " px is cut to " + std::to_string(MAX_SIDE));
+    Bitmap image(std::min(boxWidth, MAX_SIDE), std::min(height_, MAX_SIDE));
     for (const TextLine& line : lines_) {
         int offset = 0;
         if (style.align == TextAlign::Center)

@@ -1,4 +1,6 @@
 #include "engine/render/TextLayout.h"
+
+#include "engine/platform/Log.h"
 #include "engine/render/HeadlessFontBackend.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +105,17 @@ TEST(TextLayoutTest, RasterisedLinesAreAlignedInTheBox) {
     EXPECT_EQ(image.At(29, 2).a, 0.0f); // "ab" is 10 px wide, flush right
     EXPECT_EQ(image.At(31, 2).a, 1.0f);
     EXPECT_EQ(image.At(21, layout.LineHeight() + 2).a, 1.0f);
+}
+
+TEST(TextLayoutTest, RunawayTextIsCutNotAllocatedWhole) {
+    HeadlessFontBackend backend;
+    const TextStyle style = Style(0);
+    const TextLayout layout = TextLayout::Build(std::string(100000, 'a'), style, backend);
+    EXPECT_EQ(layout.Width(), 500000);
+    Log::SetEchoToStderr(false);
+    const Bitmap image = layout.Rasterise(style, backend);
+    Log::SetEchoToStderr(true);
+    EXPECT_EQ(image.Width(), TextLayout::MAX_SIDE);
 }
 
 TEST(Utf8Test, InvalidSequencesBecomeReplacementCharacters) {

@@ -41,6 +41,9 @@ struct TextLine {
 // UTF-8 shows as U+FFFD.
 class TextLayout {
 public:
+    // The largest side of a rasterised text; longer texts are cut (and logged).
+    static constexpr int MAX_SIDE = 8192;
+
     static TextLayout Build(std::string_view text, const TextStyle& style, FontBackend& backend);
 
     const std::vector<TextLine>& Lines() const { return lines_; }
