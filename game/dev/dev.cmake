@@ -1,0 +1,4 @@
+# Developer shortcuts that stand in for the menus while they are missing.
+target_sources(game PRIVATE
+  dev/DeveloperStart.cpp
+)

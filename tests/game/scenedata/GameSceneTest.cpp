@@ -1,0 +1,234 @@
+#include "GameComponents.h"
+#include "core/GameEventManager.h"
+#include "input/Inputs.h"
+#include "model/Game.h"
+#include "model/GameProgression.h"
+#include "model/Level.h"
+#include "model/Room.h"
+#include "model/StoreFixture.h"
+#include "scene/CameraSize.h"
+#include "scene/CorrectDoorAnimationCallback.h"
+#include "scene/GameController.h"
+#include "scene/RoomResources.h"
+#include "scene/RoomView.h"
+#include "support/EventRecorder.h"
+
+#include "engine/anim/AnimationResources.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/app/Engine.h"
+#include "engine/harness/Harness.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Template.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+namespace doorsworth {
+namespace {
+
+// The "Game" scene read from the shipped assets, on floor 1 of a profile that has reached it.
+class GameSceneTest : public testing::StoreFixture {
+protected:
+    static constexpr int DOOR_FRAMES = 70;   // a door state and a little more
+    static constexpr int SCARE_FRAMES = 130; // a wrong-door state and a little more
+
+    void SetUp() override {
+        StoreFixture::SetUp();
+        harness = std::make_unique<engine::Harness>();
+        RegisterGameComponents();
+        engine::Engine::AddSystem(inputSystem, engine::InputSystem::ORDER);
+        engine::InputSystem::Script().Clear();
+        engine::Input::State().Reset();
+        engine::Platform::SetOverride(engine::PlatformId::Standalone);
+        engine::Screen::SetSize({1920, 1080});
+        CameraSize::isWideScreen = false;
+        Inputs::Enabled = true;
+        GameProgression::Instance().SetCurrentGameInfo(
+            GameInfo(7, GameProgression::GetStandardRoomsConfig(), 1, 0, 1));
+    }
+
+    void TearDown() override {
+        recorder.reset();
+        harness.reset();
+        engine::InputSystem::Script().Clear();
+        engine::Input::State().Reset();
+        engine::Platform::SetOverride(std::nullopt);
+        CameraSize::isWideScreen = false;
+        Inputs::Enabled = true;
+        StoreFixture::TearDown();
+    }
+
+    void Load() {
+        recorder = std::make_unique<testing::EventRecorder>();
+        ASSERT_TRUE(harness->LoadScene("Game"));
+        harness->Step();
+        scene = harness->Find("Scene");
+        ASSERT_NE(scene, nullptr);
+        controller = scene->GetComponent<GameController>();
+        animator = scene->GetComponent<engine::Animator>();
+        ASSERT_NE(controller, nullptr);
+        ASSERT_NE(animator, nullptr);
+    }
+
+    engine::GameObject& Part(const std::string& path) const {
+        engine::GameObject* part = scene->FindChild(path);
+        EXPECT_NE(part, nullptr) << path;
+        return *part;
+    }
+    const Level& CurrentLevel() const { return *Game::CurrentGame()->CurrentLevel(); }
+    int CurrentRoomID() const { return CurrentLevel().CurrentRoom()->ID(); }
+    Door ValidDoor() const { return CurrentLevel().CurrentRoom()->GetValidDoor(); }
+    static void Choose(Door door) {
+        if (door == Door::Left) {
+            GameEventManager::Instance().DispatchLeft();
+        } else {
+            GameEventManager::Instance().DispatchRight();
+        }
+    }
+    static const char* Side(Door door) { return door == Door::Left ? "Left" : "Right"; }
+
+    // Didoz back in his place and both doors shut, as every room starts.
+    void ExpectRoomAtRest() const {
+        const engine::GameObject& didoz = Part("Didoz");
+        EXPECT_NEAR(didoz.GetTransform().LocalPosition().x, 0.0f, 1e-3f);
+        EXPECT_NEAR(didoz.GetTransform().LocalPosition().y, -3.3f, 1e-3f);
+        EXPECT_NEAR(didoz.GetTransform().LocalScale().x, 1.0f, 1e-3f);
+        EXPECT_NEAR(didoz.GetComponent<engine::SpriteRenderer>()->color.a, 1.0f, 1e-3f);
+        for (const Door door : {Door::Left, Door::Right}) {
+            const std::string hinge = std::string("Rooms/ManorRoom/") + Side(door) + "DoorHinge";
+            EXPECT_NEAR(Part(hinge).GetTransform().LocalScale().x, 1.0f, 1e-3f) << hinge;
+            const auto* leaf = Part(hinge + "/Leaf").GetComponent<engine::SpriteRenderer>();
+            ASSERT_NE(leaf->sprite, nullptr);
+            EXPECT_EQ(leaf->sprite->Name(), std::string("Art/Room/door") + Side(door) + "Closed");
+        }
+    }
+
+    std::unique_ptr<engine::Harness> harness;
+    engine::InputSystem inputSystem;
+    std::unique_ptr<testing::EventRecorder> recorder;
+    engine::GameObject* scene = nullptr;
+    GameController* controller = nullptr;
+    engine::Animator* animator = nullptr;
+};
+
+TEST_F(GameSceneTest, LoadsWithTheObjectsStatesAndCallbacksTheControllerNeeds) {
+    Load();
+    EXPECT_EQ(recorder->Count("OnGameSceneLoaded"), 1u);
+    ASSERT_NE(controller->CurrentRoomView(), nullptr);
+    EXPECT_EQ(controller->CurrentRoomView(), Part("Rooms/ManorRoom").GetComponent<RoomView>());
+    EXPECT_TRUE(controller->HUD->ActiveSelf()) << "the controller shows the HUD when it starts";
+    EXPECT_EQ(animator->CurrentStateName(0), "Idle");
+
+    const auto controllerData = engine::AnimationResources::Controller("Anim/Room/Room");
+    ASSERT_NE(controllerData, nullptr);
+    const auto& base = controllerData->Layers().front();
+    for (const char* state :
+         {"Idle", "OpenLeftDoor", "OpenRightDoor", "OpenLeftDoorWrong", "OpenRightDoorWrong"}) {
+        const int index = base.FindState(state);
+        ASSERT_GE(index, 0) << state;
+        EXPECT_NE(base.states[static_cast<std::size_t>(index)].clip, nullptr) << state;
+    }
+
+    // Only the two ways on report their end; a wrong door must not move the level on.
+    std::set<std::string> followed;
+    for (const auto* callback : scene->GetComponents<CorrectDoorAnimationCallback>()) {
+        followed.insert(callback->state);
+    }
+    EXPECT_EQ(followed, (std::set<std::string>{"OpenLeftDoor", "OpenRightDoor"}));
+
+    const auto* camera = harness->Find("Main Camera")->GetComponent<CameraSize>();
+    ASSERT_NE(camera, nullptr);
+    for (const float size : {camera->x5_4, camera->x4_3, camera->x3_2, camera->x16_10,
+                             camera->x16_9, camera->x19p5_9}) {
+        EXPECT_GT(size, 0.0f);
+    }
+}
+
+TEST_F(GameSceneTest, ResourceTableHoldsEveryPictureAndDistinctlyNamedFigures) {
+    Load();
+    const RoomResources* table = RoomResources::Main();
+    ASSERT_NE(table, nullptr);
+    EXPECT_GE(table->WrongDoors.size(), 10u);
+    EXPECT_GE(table->CenterDecorations.size(), 10u);
+    EXPECT_GE(table->WallColors.size(), 8u);
+    for (const auto* list : {&table->Floors, &table->Walls, &table->Frames}) {
+        ASSERT_EQ(list->size(), 5u);
+        for (const auto& sprite : *list) {
+            EXPECT_NE(sprite, nullptr);
+        }
+    }
+    // The names are what the game counts as distinct figures and decorations seen.
+    for (const auto* list : {&table->WrongDoors, &table->CenterDecorations}) {
+        std::set<std::string> names;
+        for (const auto& stored : *list) {
+            ASSERT_NE(stored, nullptr);
+            EXPECT_TRUE(names.insert(stored->Name()).second)
+                << "two templates named " << stored->Name();
+        }
+    }
+}
+
+TEST_F(GameSceneTest, WalkingThroughTheValidDoorOfRoom0ReachesRoom1AndTheRoomComesBackToRest) {
+    Load();
+    ASSERT_EQ(CurrentRoomID(), 0);
+    const Door door = ValidDoor();
+    Choose(door);
+    harness->Step();
+    EXPECT_EQ(animator->CurrentStateName(0), std::string("Open") + Side(door) + "Door");
+    harness->Step(DOOR_FRAMES);
+    EXPECT_EQ(CurrentRoomID(), 1);
+    EXPECT_EQ(animator->CurrentStateName(0), "Idle");
+    EXPECT_EQ(recorder->Count("OnDoorOpen"), 1u);
+    EXPECT_GE(recorder->Count("OnDidozFootstep"), 1u);
+    EXPECT_EQ(recorder->Count("OnCurrentRoomTransitionCompleted"), 1u);
+    ExpectRoomAtRest();
+}
+
+TEST_F(GameSceneTest, WrongDoorShowsItsFigureScaresDidozAndSendsTheFloorBackToRoom0) {
+    Load();
+    Choose(ValidDoor());
+    harness->Step(DOOR_FRAMES);
+    ASSERT_EQ(CurrentRoomID(), 1);
+
+    const Door wrong = ValidDoor() == Door::Left ? Door::Right : Door::Left;
+    const engine::GameObject& back =
+        Part(std::string("Rooms/ManorRoom/") + Side(wrong) + "DoorBack");
+    ASSERT_EQ(back.ChildCount(), 1u) << "the figure waits behind the chosen door";
+    Choose(wrong);
+    harness->Step();
+    EXPECT_EQ(animator->CurrentStateName(0), std::string("Open") + Side(wrong) + "DoorWrong");
+    harness->Step(SCARE_FRAMES);
+    EXPECT_EQ(recorder->Count("OnDidozAfraid"), 1u);
+    EXPECT_EQ(CurrentRoomID(), 0);
+    EXPECT_TRUE(controller->ProcessInputs());
+    EXPECT_EQ(animator->CurrentStateName(0), "Idle");
+    ExpectRoomAtRest();
+
+    Choose(ValidDoor());
+    harness->Step(DOOR_FRAMES);
+    EXPECT_EQ(CurrentRoomID(), 1) << "choices are taken again after the scare";
+}
+
+TEST_F(GameSceneTest, WideScreenShowsTheSidePicturesOfTheRoomsLayout) {
+    engine::Screen::SetSize({2340, 1080});
+    Load();
+    ASSERT_TRUE(CameraSize::isWideScreen);
+    for (const char* side : {"WallExtensionLeft", "FrameExtensionLeft", "FloorExtensionLeft",
+                             "WallExtensionRight", "FrameExtensionRight", "FloorExtensionRight"}) {
+        const auto* renderer =
+            Part(std::string("Rooms/ManorRoom/") + side).GetComponent<engine::SpriteRenderer>();
+        EXPECT_TRUE(renderer->Enabled()) << side;
+        EXPECT_NE(renderer->sprite, nullptr) << side;
+    }
+}
+
+} // namespace
+} // namespace doorsworth
