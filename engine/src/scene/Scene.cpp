@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <set>
 
 namespace engine {
 
@@ -66,8 +67,26 @@ GameObject* Scene::FindPath(std::string_view path) const {
 
 void Scene::DestroyAll() {
     // The moments first, for everything, while every object still exists; then the memory.
-    for (std::size_t i = 0; i < roots_.size(); ++i) {
-        ComponentLifecycle::FinishSubtree(*roots_[i]);
+    // OnDestroy may create roots here or move some away (DontDestroyOnLoad): go round until
+    // every root that is still here has been finished.
+    std::set<const GameObject*> finished;
+    for (int round = 0; round < 16; ++round) {
+        std::vector<Weak<GameObject>> todo;
+        for (const auto& root : roots_) {
+            if (finished.count(root.get()) == 0) {
+                todo.emplace_back(root.get());
+            }
+        }
+        if (todo.empty()) {
+            break;
+        }
+        for (auto& weak : todo) {
+            GameObject* root = weak.Get();
+            if (root != nullptr && &root->OwnerScene() == this) {
+                finished.insert(root);
+                ComponentLifecycle::FinishSubtree(*root);
+            }
+        }
     }
     auto dying = std::move(roots_);
     roots_.clear();

@@ -56,6 +56,29 @@ TEST_F(SceneManagerTest, SingleLoadReplacesAdditiveKeepsAndKeptObjectsSurvive) {
                                                 "unloaded First", "loaded Second"}));
 }
 
+// Keeps the next root alive when its own scene goes, as a persistent service might.
+class Rescuer : public engine::Component {
+public:
+    void OnDestroy() override {
+        if (GameObject* keep = GameObject::Find("Keep")) {
+            GameObject::DontDestroyOnLoad(*keep);
+        }
+        destroyed.push_back(Object().Name());
+    }
+    static inline std::vector<std::string> destroyed;
+};
+
+TEST_F(SceneManagerTest, OnDestroyMayRescueAnotherRootDuringUnload) {
+    ASSERT_TRUE(harness.LoadScene("Second"));
+    Rescuer::destroyed.clear();
+    GameObject::Create("Keep"); // before the one that rescues it, so the roots shift under it
+    GameObject::Create("First").AddComponent<Rescuer>();
+    GameObject::Create("Last").AddComponent<Rescuer>();
+    ASSERT_TRUE(harness.LoadScene("Second"));
+    EXPECT_EQ(Rescuer::destroyed, (std::vector<std::string>{"First", "Last"}));
+    EXPECT_NE(GameObject::Find("Keep"), nullptr);
+}
+
 TEST_F(SceneManagerTest, BadSceneIsRefusedAndTheGameGoesOn) {
     engine::Log::SetEchoToStderr(false);
     std::vector<std::string> errors;
