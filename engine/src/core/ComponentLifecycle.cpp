@@ -55,6 +55,15 @@ bool& StartsPending() {
     return pending;
 }
 
+std::vector<Weak<GameObject>> ChildrenOf(const GameObject& object) {
+    std::vector<Weak<GameObject>> children;
+    children.reserve(object.ChildCount());
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        children.emplace_back(&object.Child(i));
+    }
+    return children;
+}
+
 std::vector<Component*>& Scratch() {
     static std::vector<Component*> scratch;
     return scratch;
@@ -105,10 +114,11 @@ void ComponentLifecycle::RefreshSubtree(GameObject& object) {
             Disable(c);
         }
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        GameObject& child = object.Child(i);
-        if (child.ActiveSelf()) {
-            RefreshSubtree(child);
+    // A snapshot: the moments may reparent or reorder children while this walks them.
+    for (const Weak<GameObject>& weak : ChildrenOf(object)) {
+        GameObject* child = weak.Get();
+        if (child != nullptr && child->Parent() == &object && child->ActiveSelf()) {
+            RefreshSubtree(*child);
         }
     }
 }
@@ -118,8 +128,10 @@ void ComponentLifecycle::FinishSubtree(GameObject& object) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Finish(object.ComponentAt(i));
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        FinishSubtree(object.Child(i));
+    for (const Weak<GameObject>& weak : ChildrenOf(object)) {
+        if (GameObject* child = weak.Get()) {
+            FinishSubtree(*child);
+        }
     }
 }
 

@@ -37,6 +37,8 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
         auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), *parent->scene_));
         GameObject& object = *owned;
         object.parent_ = parent;
+        // Made under an object that is going: it goes too, without waking anything.
+        object.destroying_ = parent->destroying_;
         parent->children_.push_back(std::move(owned));
         return object;
     }
