@@ -49,4 +49,24 @@ TEST(HeadlessImageCodecTest, ReadsPngHeaderAndRejectsTruncated) {
     EXPECT_FALSE(codec.NaturalSize(png, PictureFormat::Png));
 }
 
+TEST(HeadlessImageCodecTest, ArbitraryBytesGiveASaneSizeOrNone) {
+    HeadlessImageCodec codec;
+    std::uint32_t seed = 99;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    const std::string pieces[] = {"<svg", " width=",   " height=", "\"", "'", "12",   "-3",
+                                  "%",    " viewBox=", "0 0 5 5",  ">",  " ", "1e40", "x"};
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        for (std::uint32_t n = next() % 12; n > 0; --n)
+            text += pieces[next() % std::size(pieces)];
+        std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                            text.size());
+        for (PictureFormat f : {PictureFormat::Svg, PictureFormat::Png})
+            if (const auto size = codec.NaturalSize(bytes, f)) {
+                EXPECT_GT(size->w, 0) << text;
+                EXPECT_GT(size->h, 0) << text;
+            }
+    }
+}
+
 } // namespace engine

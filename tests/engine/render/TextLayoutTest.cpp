@@ -118,6 +118,27 @@ TEST(TextLayoutTest, RunawayTextIsCutNotAllocatedWhole) {
     EXPECT_EQ(image.Width(), TextLayout::MAX_SIDE);
 }
 
+TEST(TextLayoutTest, ArbitraryBytesLayOutWithinTheWidth) {
+    HeadlessFontBackend backend;
+    std::uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 300; ++round) {
+        std::string text(next() % 200, '\0');
+        for (char& c : text)
+            c = static_cast<char>(next() >> 24);
+        const TextStyle style = Style(static_cast<float>(next() % 120));
+        const TextLayout layout = TextLayout::Build(text, style, backend);
+        for (const TextLine& line : layout.Lines()) {
+            // Only a single glyph wider than the line may overflow it.
+            if (style.maxWidth >= 10.0f) {
+                EXPECT_LE(line.width, style.maxWidth);
+            }
+        }
+        EXPECT_EQ(EncodeUtf8(DecodeUtf8(EncodeUtf8(DecodeUtf8(text)))),
+                  EncodeUtf8(DecodeUtf8(text)));
+    }
+}
+
 TEST(Utf8Test, InvalidSequencesBecomeReplacementCharacters) {
     EXPECT_EQ(DecodeUtf8("a\xC3\xA9"), U"a\u00E9");
     EXPECT_EQ(DecodeUtf8("\xF0\x9F\x9A\xAA"), U"\U0001F6AA");
