@@ -10,10 +10,17 @@ namespace engine::sdl {
 
 namespace {
 
+// A texture may outlive its renderer (a text component of a scene unloaded after the render
+// host): SDL frees every texture with its renderer, so one that outlives it must not be freed
+// again.
 class SdlTexture : public Texture {
 public:
-    SdlTexture(SDL_Texture* texture, int w, int h) : texture_(texture), w_(w), h_(h) {}
-    ~SdlTexture() override { SDL_DestroyTexture(texture_); }
+    SdlTexture(SDL_Texture* texture, int w, int h, std::weak_ptr<const int> rendererAlive)
+        : texture_(texture), w_(w), h_(h), rendererAlive_(std::move(rendererAlive)) {}
+    ~SdlTexture() override {
+        if (!rendererAlive_.expired())
+            SDL_DestroyTexture(texture_);
+    }
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
 
@@ -25,6 +32,7 @@ private:
     SDL_Texture* texture_;
     int w_;
     int h_;
+    std::weak_ptr<const int> rendererAlive_;
 };
 
 SDL_FRect ToSdl(const RectF& r) {
@@ -49,6 +57,7 @@ SdlRenderer::SdlRenderer(PixelSize offscreenSize) : owned_(true) {
 }
 
 SdlRenderer::~SdlRenderer() {
+    alive_.reset();
     if (owned_) {
         if (renderer_)
             SDL_DestroyRenderer(renderer_);
@@ -81,7 +90,7 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Bitmap& image) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::make_shared<SdlTexture>(texture, image.Width(), image.Height());
+    return std::make_shared<SdlTexture>(texture, image.Width(), image.Height(), alive_);
 }
 
 void SdlRenderer::BeginFrame(Color c) {

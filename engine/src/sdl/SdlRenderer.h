@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <memory>
+
 namespace engine::sdl {
 
 // The Renderer over an SDL_Renderer. Owns the renderer (and its target surface) only when made
@@ -33,6 +35,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr; // offscreen target, owned
     bool owned_ = false;
+    // Expires when this renderer goes; its textures check it before freeing themselves.
+    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
 } // namespace engine::sdl

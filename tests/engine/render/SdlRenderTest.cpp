@@ -86,6 +86,15 @@ TEST(SdlRendererTest, DrawsTintedMirroredTexturesAndReadsThemBack) {
     ExpectNear(frame.At(62, 30), {0, 1, 0, 1});
 }
 
+TEST(SdlRendererTest, TexturesMayOutliveTheirRenderer) {
+    auto renderer = CreateOffscreenSdlRenderer({8, 8});
+    ASSERT_TRUE(renderer);
+    auto texture = renderer->CreateTexture(Bitmap(2, 2, Color::White()));
+    ASSERT_TRUE(texture);
+    renderer.reset(); // SDL has freed the texture with its renderer...
+    texture.reset();  // ...so letting go of it later must not free it again
+}
+
 TEST(SdlRendererTest, ScreenshotRoundTripsThroughPng) {
     auto renderer = CreateOffscreenSdlRenderer({16, 8});
     auto codec = CreateSdlImageCodec();
