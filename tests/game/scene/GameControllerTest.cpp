@@ -17,36 +17,44 @@ std::string Correct(Door door, int room) {
            std::to_string(room) + ")";
 }
 
-TEST_F(GameControllerTest, WalkingTheFirstFloorCompletesItAndSavesTheProgressWhenTheSceneEnds) {
-    PlayCampaignFloor(1);
+class FloorWalkTest : public testing::RoomSceneFixture,
+                      public ::testing::WithParamInterface<int> {};
+
+TEST_P(FloorWalkTest, WalkingAFloorCompletesItAndSavesTheProgressWhenTheSceneEnds) {
+    const int floor = GetParam();
+    const int rooms = 10 * floor;
+    PlayCampaignFloor(floor);
     BuildScene();
-    ASSERT_EQ(CurrentLevel().ID(), 1);
+    ASSERT_EQ(CurrentLevel().ID(), floor);
     EXPECT_EQ(recorder->Count("OnGameSceneLoaded"), 1u);
     EXPECT_EQ(RoomResources::Main(), resources);
-    for (int room = 0; room < 10; ++room) {
+    for (int room = 0; room < rooms; ++room) {
         ASSERT_EQ(CurrentRoomID(), room);
         const Door door = ValidDoor();
         Choose(door);
         harness->Step();
         EXPECT_EQ(recorder->Events().back(), Correct(door, room));
-        EXPECT_EQ(controller->ProcessInputs(), room < 9) << room;
+        EXPECT_EQ(controller->ProcessInputs(), room < rooms - 1) << room;
         harness->Step(DOOR_FRAMES + 5);
     }
-    EXPECT_EQ(recorder->Count("OnLevelCompleted"), 1u);
-    EXPECT_EQ(recorder->Count("OnDoorOpen"), 10u);
-    EXPECT_EQ(recorder->Count("OnDidozFootstep"), 10u);
-    EXPECT_EQ(CurrentLevel().MaxRoomReached(), 10);
+    EXPECT_EQ(Seen("OnLevelCompleted(" + std::to_string(floor) + ")"), 1u);
+    EXPECT_EQ(recorder->Count("OnDoorOpen"), static_cast<std::size_t>(rooms));
+    EXPECT_EQ(recorder->Count("OnDidozFootstep"), static_cast<std::size_t>(rooms));
+    EXPECT_EQ(CurrentLevel().MaxRoomReached(), rooms);
 
     UnloadScene();
     EXPECT_EQ(RoomResources::Main(), nullptr);
     const GameInfo& info = GameProgression::Instance().CurrentGameInfo();
-    EXPECT_EQ(info.CurrentLevelId, 1);
-    EXPECT_EQ(info.MaxRoomReached, 10);
-    EXPECT_EQ(Store().GetInt("profile_1_currentlevelid", -1), 1);
-    EXPECT_EQ(Store().GetInt("profile_1_maxroomreached", -1), 10);
+    EXPECT_EQ(info.CurrentLevelId, floor);
+    EXPECT_EQ(info.MaxRoomReached, rooms);
+    EXPECT_EQ(Store().GetInt("profile_1_currentlevelid", -1), floor);
+    EXPECT_EQ(Store().GetInt("profile_1_maxroomreached", -1), rooms);
     EXPECT_EQ(recorder->Count("OnGameSceneDestroyed"), 1u);
     EXPECT_EQ(recorder->Count("OnGameCompleted"), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Floors, FloorWalkTest, ::testing::Values(1, 3),
+                         [](const auto& info) { return "Floor" + std::to_string(info.param); });
 
 TEST_F(GameControllerTest,
        WrongDoorReturnsToTheFirstRoomAfterTheScareAndDropsChoicesMadeMeanwhile) {
