@@ -235,7 +235,8 @@ float InputState::GetAxisRaw(std::string_view name) const {
     } else {
         consider(twoWay(GetKey(Key::DownArrow), GetKey(Key::UpArrow)));
     }
-    for (const auto& [id, pad] : pads_) {
+    for (const auto& entry : pads_) {
+        const auto& pad = entry.second;
         auto held = [&pad](GamepadButton b) { return pad.buttons[Index(b)].held; };
         if (horizontal) {
             consider(twoWay(held(GamepadButton::DpadLeft), held(GamepadButton::DpadRight)));
