@@ -49,6 +49,14 @@ public:
     std::vector<engine::Weak<engine::GameObject>> items;
     std::vector<engine::OperationCall> onClick;
 
+    // What Awake saw: fields and references from data must be in place by then.
+    bool targetAtAwake = false;
+    int countAtAwake = -1;
+    void Awake() override {
+        targetAtAwake = target.Get() != nullptr;
+        countAtAwake = count;
+    }
+
     std::vector<std::string> calls;
     void Ping() { calls.push_back("Ping"); }
     void Add(int n) {

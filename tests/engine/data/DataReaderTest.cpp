@@ -32,6 +32,8 @@ TEST_F(DataReaderTest, SceneFieldsAndReferencesArriveOnTheObjects) {
     GameObject* manor = scene->FindChild("Rooms/ManorRoom");
     ASSERT_NE(manor, nullptr);
     EXPECT_EQ(p->count, 3);
+    EXPECT_EQ(p->countAtAwake, 3);
+    EXPECT_TRUE(p->targetAtAwake) << "references resolve before any Awake";
     EXPECT_FLOAT_EQ(p->speed, 2.5f);
     EXPECT_EQ(p->label, "hello");
     EXPECT_EQ(p->offset, (engine::Vector2{1, -1}));
