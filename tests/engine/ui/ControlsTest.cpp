@@ -132,6 +132,39 @@ TEST_F(ControlsTest, SliderClampsValuesFromCodeAndPointerAndNotifiesChanges) {
     EXPECT_EQ(slider.Value(), 2.0f);
 }
 
+TEST_F(ControlsTest, SliderFillAndPointerFollowItsDirection) {
+    struct Case {
+        Slider::Direction direction;
+        RectF fill;        // a quarter full, in a 400 x 400 slider at (100, 100)
+        Vector2 quarterAt; // where a press sets a quarter
+    };
+    const Case cases[] = {
+        {Slider::Direction::LeftToRight, {100, 100, 100, 400}, {200, 300}},
+        {Slider::Direction::RightToLeft, {400, 100, 100, 400}, {400, 300}},
+        {Slider::Direction::BottomToTop, {100, 400, 400, 100}, {300, 400}},
+        {Slider::Direction::TopToBottom, {100, 100, 400, 100}, {300, 200}},
+    };
+    GameObject& o = Element("Slider", {100, 100, 400, 400});
+    GameObject& fill = Element("Fill", {0, 0, 0, 0}, &o);
+    fill.GetComponent<Image>()->raycastTarget = false;
+    auto& slider = o.AddComponent<Slider>();
+    slider.fillRect = fill.GetComponent<RectTransform>();
+    for (const Case& c : cases) {
+        slider.direction = c.direction;
+        slider.SetValue(0.25f);
+        slider.SetValue(0.0f);
+        slider.SetValue(0.25f);
+        const RectF r = *fill.GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_NEAR(r.x, c.fill.x, 0.01f);
+        EXPECT_NEAR(r.y, c.fill.y, 0.01f);
+        EXPECT_NEAR(r.w, c.fill.w, 0.01f);
+        EXPECT_NEAR(r.h, c.fill.h, 0.01f);
+        slider.SetValue(1.0f);
+        Click(c.quarterAt.x, c.quarterAt.y);
+        EXPECT_NEAR(slider.Value(), 0.25f, 1e-4f);
+    }
+}
+
 TEST_F(ControlsTest, VerticalScrollbarRunsBottomToTopAndReachesItsEnds) {
     GameObject& o = Element("Bar", {1800, 100, 40, 800});
     GameObject& handle = Element("Handle", {0, 0, 0, 0}, &o);
