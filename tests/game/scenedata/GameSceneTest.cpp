@@ -24,12 +24,15 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace doorsworth {
 namespace {
@@ -228,6 +231,85 @@ TEST_F(GameSceneTest, WideScreenShowsTheSidePicturesOfTheRoomsLayout) {
         EXPECT_TRUE(renderer->Enabled()) << side;
         EXPECT_NE(renderer->sprite, nullptr) << side;
     }
+}
+
+TEST_F(GameSceneTest, EachModeKeepsItsOwnPartOfTheHudAndTheHudFollowsTheDoors) {
+    struct Case {
+        const char* mode;
+        void (*setUp)();
+        bool progressBar, score, timer;
+    };
+    const Case cases[] = {
+        {"campaign", [] {}, true, false, false},
+        {"infinite",
+         [] {
+             auto& progression = GameProgression::Instance();
+             progression.SetInfiniteMode(true);
+             progression.SetCurrentGameInfo(
+                 GameInfo(11, GameProgression::GetInfiniteModeRoomsConfig(), 1, 0, 1));
+         },
+         false, true, false},
+        {"challenge",
+         [] {
+             auto& progression = GameProgression::Instance();
+             progression.SetChallengeMode(true);
+             GameInfo info(13, GameProgression::GetInfiniteModeRoomsConfig(), 1, 0, 1);
+             info.ChallengeModeAllottedTime = 3;
+             progression.SetCurrentGameInfo(info);
+         },
+         false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        TearDown();
+        SetUp();
+        c.setUp();
+        Load();
+        harness->Step();
+        EXPECT_EQ(harness->Find("HUD")->FindChild("ProgressBar") != nullptr, c.progressBar);
+        EXPECT_EQ(harness->Find("HUD")->FindChild("Score") != nullptr, c.score);
+        EXPECT_EQ(harness->Find("HUD")->FindChild("Timer") != nullptr, c.timer);
+        if (c.timer) {
+            // Two frames into a three-minute challenge.
+            EXPECT_EQ(
+                harness->Find("HUD")->FindChild("Timer/Time")->GetComponent<engine::Text>()->text,
+                "2:59");
+        }
+
+        Choose(ValidDoor());
+        harness->Step(DOOR_FRAMES);
+        ASSERT_EQ(CurrentRoomID(), 1);
+        if (c.progressBar) {
+            const auto* marker = harness->Find("HUD")
+                                     ->FindChild("ProgressBar/Didoz")
+                                     ->GetComponent<engine::Slider>();
+            EXPECT_NEAR(marker->Value(), 1.0f / 10.0f, 1e-4f);
+        }
+        if (c.score) {
+            const auto* current =
+                harness->Find("HUD")->FindChild("Score/Current")->GetComponent<engine::Text>();
+            EXPECT_EQ(current->text, "1");
+        }
+    }
+}
+
+TEST_F(GameSceneTest, AfterTwentySecondsWithoutAChoiceDidozIsScaredAndTheDoorsComeBackAfter) {
+    Load();
+    harness->Step(19 * 60);
+    EXPECT_EQ(animator->CurrentStateName(0), "Idle");
+    harness->Step(2 * 60);
+    EXPECT_EQ(animator->CurrentStateName(0), "RandomEventAnim");
+    EXPECT_FALSE(Inputs::Enabled);
+    ASSERT_TRUE(harness->StepUntil([this] { return Inputs::Enabled; }, 5 * 60))
+        << "the idle scare must give the doors back at its end";
+    harness->Step();
+    EXPECT_EQ(animator->CurrentStateName(0), "Idle");
+    EXPECT_EQ(recorder->Count("OnAnimationCompleted"), 1u);
+    ExpectRoomAtRest();
+
+    Choose(ValidDoor());
+    harness->Step(DOOR_FRAMES);
+    EXPECT_EQ(CurrentRoomID(), 1);
 }
 
 } // namespace
