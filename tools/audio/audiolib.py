@@ -120,12 +120,13 @@ def varlen(value):
 
 
 def render_midi(mid_path, gain=0.6):
-    """Renders a MIDI file to a float stereo array at RATE. Chorus is off: its LFO would
-    make two passes of the same bars differ, and loops are cut from the second pass."""
+    """Renders a MIDI file to a float stereo array at RATE, dry. The synthesiser's chorus
+    and reverb both modulate their delays, so two passes of the same bars would differ and a
+    loop cut from them would click; reverb() below is added afterwards instead."""
     need("fluidsynth")
     with tempfile.TemporaryDirectory() as tmp:
         wav_path = os.path.join(tmp, "out.wav")
-        subprocess.run(["fluidsynth", "-ni", "-q", "-C0", "-R1", "-g", str(gain),
+        subprocess.run(["fluidsynth", "-ni", "-q", "-C0", "-R0", "-g", str(gain),
                         "-r", str(RATE), "-O", "s16", "-T", "wav", "-F", wav_path,
                         soundfont(), mid_path],
                        check=True, stdout=subprocess.DEVNULL)
@@ -137,6 +138,45 @@ def render_song(song, repeats=1, loop_beats=None, gain=0.6):
         mid = os.path.join(tmp, "song.mid")
         song.write(mid, repeats=repeats, loop_beats=loop_beats)
         return render_midi(mid, gain=gain)
+
+
+def reverb(samples, seconds=1.6, wet=0.22, predelay=0.02, tone=6000, circular=False, seed=7):
+    """A hall by convolution with decaying noise, a different tail on each side. Circular
+    for a loop: the tail of the last bars wraps onto the first, exactly as when it plays
+    round, so the join stays seamless."""
+    from scipy import signal
+    x = np.asarray(samples, dtype=np.float64)
+    mono = x.ndim == 1
+    if mono:
+        x = x[:, None]
+    rng = np.random.default_rng(seed)
+    n_ir = int(seconds * RATE)
+    start = int(predelay * RATE)
+    decay = np.exp(-np.arange(n_ir) / (seconds * RATE / 6.9))  # -60 dB at the end
+    sos = signal.butter(2, tone, fs=RATE, output="sos")
+    frames = x.shape[0]
+    out = np.empty_like(x)
+    for c in range(x.shape[1]):
+        ir = np.zeros(start + n_ir)
+        ir[start:] = signal.sosfilt(sos, rng.standard_normal(n_ir)) * decay
+        ir /= np.sqrt(np.sum(ir ** 2))
+        if circular:
+            size = frames
+            tail = np.fft.irfft(np.fft.rfft(x[:, c], size) *
+                                np.fft.rfft(fold(ir, size), size), size)
+        else:
+            tail = signal.fftconvolve(x[:, c], ir)[:frames]
+        out[:, c] = x[:, c] + wet * tail
+    return out[:, 0] if mono else out
+
+
+def fold(ir, size):
+    """An impulse response wrapped onto `size` samples, for circular convolution."""
+    out = np.zeros(size)
+    for k in range(0, len(ir), size):
+        part = ir[k:k + size]
+        out[:len(part)] += part
+    return out
 
 
 def read_wav(path):

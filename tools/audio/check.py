@@ -4,8 +4,8 @@
 Music (Audio/Music): 45 to 90 s long, -18 LUFS integrated within a tolerance, true peak at
 most -1 dBTP, and a loop join with no click (no kink across the join sharper than the music
 makes anyway) and no gap (sound on both sides of the join).
-Effects (Audio/Sfx/<set>): a true peak of at most -1 dBTP, not silent, at most 6 s long, and
-every set holds at least three variants.
+Effects (Audio/Sfx/<set>): a true peak of at most -1 dBTP, not silent, at most 6 s long,
+every set holds at least three variants, and the loops of decorations join without a click.
 
 Usage: check.py [--png DIR] [files or folders ...]   (default: the whole Audio folder)
 With --png, a spectrogram of every file (and of two seconds around each music join) is
@@ -32,6 +32,9 @@ GAP_DB = -50.0
 CLICK_RATIO = 1.0
 # Sets the game plays one clip of at a time, chosen by something else than a shuffle.
 SINGLE_CLIP_SETS = {"Splash"}
+# Effect sets that decorations loop: their joins are checked for clicks (a clock may well be
+# quiet between its ticks, so not for gaps).
+LOOPING_SETS = {"Clock"}
 
 
 def decode(path):
@@ -45,7 +48,7 @@ def decode(path):
     return np.frombuffer(raw, dtype="<f4").reshape(-1, channels).astype(np.float64), rate
 
 
-def join_problems(samples, rate):
+def join_problems(samples, rate, gaps=True):
     """A click is a kink: the second difference across the join stands out against the
     sharpest moments of the music itself."""
     problems = []
@@ -55,6 +58,8 @@ def join_problems(samples, rate):
     if kink > CLICK_RATIO * max(sharpest, 1e-4):
         problems.append(f"click at the loop join ({kink / sharpest:.2f} times the music's "
                         f"sharpest moments)")
+    if not gaps:
+        return problems
     n = rate // 20
     head = np.sqrt(np.mean(samples[:n] ** 2))
     tail = np.sqrt(np.mean(samples[-n:] ** 2))
@@ -102,6 +107,8 @@ def check_file(path, png_dir=None):
             problems.append(f"{seconds:.1f} s long, more than {SFX_MAX_SECONDS}")
         if true_peak is None or true_peak < SFX_MIN_PEAK:
             problems.append(f"nearly silent (peak {true_peak} dBTP)")
+        if os.path.basename(os.path.dirname(path)) in LOOPING_SETS:
+            problems += join_problems(samples, rate, gaps=False)
     if png_dir:
         spectrogram(path, png_dir)
         if is_music:

@@ -2,11 +2,12 @@
 """The game's music: every tune written out here, rendered with a General MIDI soundfont
 and cut into a seamless loop.
 
-How a loop is cut: the tune is rendered three times back to back and the middle pass is
-kept. Its first samples already carry the reverb and release tails of the pass before, which
-are the same as the tails of its own last bars, so the end flows into the start without a
-click or a gap. The loop length is a whole number of the synthesiser's 64-sample blocks, so
-every pass is timed identically.
+How a loop is cut: the tune is rendered dry three times back to back and the middle pass is
+kept. Its first samples already carry the release tails of the pass before, which are the
+same as the tails of its own last bars, so the end flows into the start without a click or
+a gap. The loop length is a whole number of the synthesiser's 64-sample blocks, so every
+pass is timed identically. The hall is added afterwards by circular convolution, so its
+tail wraps round the join as well.
 
 Usage: music.py [name ...]   (all tunes when none is named; see README.md)
 """
@@ -418,7 +419,7 @@ def loop_of(song, loop_beats):
     audio = al.render_song(song, repeats=3, loop_beats=loop_beats)
     if audio.shape[0] < 3 * frames:
         audio = np.pad(audio, ((0, 3 * frames - audio.shape[0]), (0, 0)))
-    return audio[frames:2 * frames]
+    return al.reverb(audio[frames:2 * frames], circular=True)
 
 
 def normalise(audio):

@@ -29,12 +29,20 @@ def noise(rng, seconds):
     return rng.standard_normal(int(seconds * R))
 
 
+def taper(n, seconds=0.01):
+    """Ones with a short cosine fall at the end, so a cut-off tail never clicks."""
+    out = np.ones(n)
+    k = min(n, int(seconds * R))
+    out[n - k:] = 0.5 + 0.5 * np.cos(np.linspace(0, np.pi, k))
+    return out
+
+
 def env_exp(seconds, decay, attack=0.002):
     t = t_axis(seconds)
     env = np.exp(-t / decay)
     a = t < attack
     env[a] *= t[a] / attack
-    return env
+    return env * taper(len(t))
 
 
 def band(x, lo, hi, order=2):
@@ -53,7 +61,7 @@ def highpass(x, f, order=2):
 def mode(freq, decay, seconds, phase=0.0):
     """A damped sine: one resonance of wood or metal."""
     t = t_axis(seconds)
-    return np.sin(2 * np.pi * freq * t + phase) * np.exp(-t / decay)
+    return np.sin(2 * np.pi * freq * t + phase) * np.exp(-t / decay) * taper(len(t))
 
 
 def place(out, x, at):
@@ -100,8 +108,8 @@ def midi(notes, programs, tempo=120, gain=0.8, drum_ch=None):
         song.channel(ch, prog, 110)
     for start, length, ch, p, vel in notes:
         song.note(start, length, ch, p, vel)
-    audio = al.render_song(song, gain=gain)
-    return audio.mean(axis=1)
+    audio = al.render_song(song, gain=gain).mean(axis=1)
+    return al.reverb(audio, seconds=1.0, wet=0.18)
 
 
 def mix_to(a, b, gain_b=1.0):
@@ -205,17 +213,23 @@ def dog_bark(rng, k):
 
 # Frights: a jump of the orchestra, a rising hiss behind it. Loud for a moment, over fast.
 def whoosh(rng, seconds, lo, hi, rise=True):
+    """Noise through a band that sweeps from lo to hi (or back): overlapping windowed
+    slices, each filtered at its own centre, so the sweep has no steps."""
     n = int(seconds * R)
-    x = noise(rng, seconds)
-    out = np.zeros(n)
-    blocks = 24
-    edges = np.linspace(0, n, blocks + 1).astype(int)
-    for i in range(blocks):
-        f = lo * (hi / lo) ** ((i if rise else blocks - 1 - i) / (blocks - 1))
+    x = noise(rng, seconds + 0.05)
+    slices = 24
+    hop = n // slices
+    win = np.hanning(2 * hop)
+    out = np.zeros(n + 2 * hop)
+    for i in range(slices + 1):
+        f = lo * (hi / lo) ** ((i if rise else slices - i) / slices)
         seg = band(x, f * 0.8, min(f * 1.25, R / 2 - 100))
-        out[edges[i]:edges[i + 1]] = seg[edges[i]:edges[i + 1]]
+        a = i * hop - hop // 2
+        part = seg[max(a, 0):a + 2 * hop]
+        w = win[len(win) - len(part):] if a < 0 else win[:len(part)]
+        place(out, part * w, max(a, 0) / R)
     t = np.arange(n) / n
-    return out * np.sin(np.pi * t) ** 2
+    return out[:n] * np.sin(np.pi * t) ** 2
 
 
 def fright(rng, k):
@@ -299,8 +313,8 @@ def sting(rng, k, rising):
         notes = notes[::-1]
     phrase = [(i * 0.25, 1.2 - i * 0.2, 0, p, 95) for i, p in enumerate(notes)]
     phrase += [(0, 1.5, 1, notes[0] - 24 if rising else notes[-1] - 24, 70)]
-    x = midi(phrase, {0: 8, 1: 46}, tempo=150)
-    return finish(x, -6, fade=0.1)
+    x = midi(phrase, {0: 8, 1: 46}, tempo=150)[: int(1.8 * R)]
+    return finish(x, -6, fade=0.3)
 
 
 def correct_left(rng, k):
@@ -424,7 +438,7 @@ def clock(rng, k):
     x = np.zeros(n + int(0.5 * R))
     for i, f in enumerate((2100, 1700)):
         knock = sum(mode(f * m, 0.02, 0.3) * a for m, a in ((1, 1), (2.4, 0.4), (0.5, 0.6)))
-        place(x, knock, i * period)
+        place(x, knock, (i + 0.25) * period)  # off the join, so the join falls in a hush
     body = room(x, rng, 0.4, 0.3)
     loop = body[:n].copy()
     loop[: len(body) - n] += body[n:]
