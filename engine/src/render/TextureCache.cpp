@@ -63,13 +63,45 @@ std::shared_ptr<Texture> TextureCache::Get(const Sprite& sprite, PixelSize drawn
 }
 
 void TextureCache::EndFrame() {
-    ++frame_;
+    const std::int64_t thisFrame = frame_++;
     for (auto it = entries_.begin(); it != entries_.end();) {
         auto& kept = it->second;
         std::erase_if(kept,
                       [&](const Entry& e) { return frame_ - e.lastUsed > FRAMES_KEPT_UNUSED; });
         it = kept.empty() ? entries_.erase(it) : std::next(it);
     }
+    // Over budget: drop the textures unused for longest, never one drawn this frame.
+    std::size_t unused = 0;
+    for (const auto& [id, kept] : entries_)
+        for (const Entry& e : kept)
+            if (e.lastUsed != thisFrame)
+                unused +=
+                    static_cast<std::size_t>(e.size.w) * static_cast<std::size_t>(e.size.h) * 4;
+    while (unused > UNUSED_BYTES_BUDGET) {
+        std::vector<Entry>* oldestList = nullptr;
+        std::size_t oldest = 0;
+        for (auto& [id, kept] : entries_)
+            for (std::size_t i = 0; i < kept.size(); ++i)
+                if (kept[i].lastUsed != thisFrame &&
+                    (!oldestList || kept[i].lastUsed < (*oldestList)[oldest].lastUsed)) {
+                    oldestList = &kept;
+                    oldest = i;
+                }
+        if (!oldestList)
+            break;
+        const Entry& e = (*oldestList)[oldest];
+        unused -= static_cast<std::size_t>(e.size.w) * static_cast<std::size_t>(e.size.h) * 4;
+        oldestList->erase(oldestList->begin() + static_cast<std::ptrdiff_t>(oldest));
+    }
+    std::erase_if(entries_, [](const auto& entry) { return entry.second.empty(); });
+}
+
+std::size_t TextureCache::BytesKept() const {
+    std::size_t bytes = 0;
+    for (const auto& [id, kept] : entries_)
+        for (const Entry& e : kept)
+            bytes += static_cast<std::size_t>(e.size.w) * static_cast<std::size_t>(e.size.h) * 4;
+    return bytes;
 }
 
 void TextureCache::Clear() {

@@ -106,6 +106,23 @@ TEST_F(TextureCacheTest, UnusedTexturesAreDroppedAfterAWhile) {
     EXPECT_EQ(cache_.Rasterisations(), 2);
 }
 
+TEST_F(TextureCacheTest, UnusedTexturesBeyondTheBudgetGoOldestFirst) {
+    // Each texture 4096 x 4096 x 4 = 64 MiB: at most three unused fit in the budget.
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (int i = 0; i < 5; ++i) {
+        sprites.push_back(SvgSprite(4096, 4096));
+        cache_.Get(*sprites.back(), {4096, 4096});
+        cache_.EndFrame();
+    }
+    EXPECT_LE(cache_.BytesKept(), TextureCache::UNUSED_BYTES_BUDGET + (std::size_t{64} << 20));
+    // The newest stay; the first ones were dropped and come back rasterised again.
+    const int before = cache_.Rasterisations();
+    cache_.Get(*sprites[4], {4096, 4096});
+    EXPECT_EQ(cache_.Rasterisations(), before);
+    cache_.Get(*sprites[0], {4096, 4096});
+    EXPECT_EQ(cache_.Rasterisations(), before + 1);
+}
+
 TEST(SpriteTest, LoadRejectsMissingAndForeignFiles) {
     Log::SetEchoToStderr(false);
     EXPECT_FALSE(Sprite::Load(DOORSWORTH_TEST_DATA_DIR "/media/nothing-here.svg"));

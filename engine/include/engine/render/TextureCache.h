@@ -14,15 +14,18 @@ namespace engine {
 // Textures of sprites for one renderer, per drawn size. An SVG is rasterised again only when it
 // is drawn notably larger or smaller than every texture kept for it (a resize, a zoom), so art
 // stays sharp without rasterising every frame of an animation. Textures not used for a while
-// are dropped at EndFrame.
+// are dropped at EndFrame, and sooner (least recently used first) when the unused ones hold
+// more than the memory budget: a picture shown again soon (a scare, a panel) is not rasterised
+// again, and a long session does not hoard every size it ever drew.
 class TextureCache {
 public:
     // Drawn sizes within this fraction of a kept texture reuse it.
     static constexpr float SIZE_TOLERANCE = 0.15f;
     // Largest side rasterised; the renderer scales beyond it (very wide windows).
     static constexpr int MAX_SIDE = 4096;
-    static constexpr int SIZES_PER_SPRITE = 3;
-    static constexpr std::int64_t FRAMES_KEPT_UNUSED = 120;
+    static constexpr int SIZES_PER_SPRITE = 8;
+    static constexpr std::int64_t FRAMES_KEPT_UNUSED = 3600;
+    static constexpr std::size_t UNUSED_BYTES_BUDGET = std::size_t{192} << 20;
 
     // Non-owning: both must outlive the cache.
     TextureCache(Renderer& renderer, ImageCodec& codec);
@@ -36,6 +39,8 @@ public:
 
     int Rasterisations() const { return rasterisations_; }
     std::size_t TexturesKept() const;
+    // Bytes of the textures kept (4 per pixel).
+    std::size_t BytesKept() const;
 
 private:
     struct Entry {
