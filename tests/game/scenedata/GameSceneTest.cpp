@@ -293,19 +293,29 @@ TEST_F(GameSceneTest, EachModeKeepsItsOwnPartOfTheHudAndTheHudFollowsTheDoors) {
     }
 }
 
-TEST_F(GameSceneTest, AfterTwentySecondsWithoutAChoiceDidozIsScaredAndTheDoorsComeBackAfter) {
+TEST_F(GameSceneTest, TwentySecondsWithoutAChoiceScareDidozAtEachDoorInTurn) {
     Load();
-    harness->Step(19 * 60);
-    EXPECT_EQ(animator->CurrentStateName(0), "Idle");
-    harness->Step(2 * 60);
-    EXPECT_EQ(animator->CurrentStateName(0), "RandomEventAnim");
-    EXPECT_FALSE(Inputs::Enabled);
-    ASSERT_TRUE(harness->StepUntil([this] { return Inputs::Enabled; }, 5 * 60))
-        << "the idle scare must give the doors back at its end";
-    harness->Step();
-    EXPECT_EQ(animator->CurrentStateName(0), "Idle");
-    EXPECT_EQ(recorder->Count("OnAnimationCompleted"), 1u);
-    ExpectRoomAtRest();
+    std::set<std::string> scares;
+    for (int scare = 0; scare < 2; ++scare) {
+        SCOPED_TRACE(scare);
+        harness->Step(19 * 60);
+        EXPECT_EQ(animator->CurrentStateName(0), "Idle");
+        ASSERT_TRUE(harness->StepUntil(
+            [this] {
+                const std::string state = animator->CurrentStateName(0);
+                return state == "IdleScareLeft" || state == "IdleScareRight";
+            },
+            2 * 60));
+        scares.insert(animator->CurrentStateName(0));
+        EXPECT_FALSE(Inputs::Enabled);
+        ASSERT_TRUE(harness->StepUntil([] { return Inputs::Enabled; }, 5 * 60))
+            << "the idle scare must give the doors back at its end";
+        harness->Step();
+        EXPECT_EQ(animator->CurrentStateName(0), "Idle");
+        ExpectRoomAtRest();
+    }
+    EXPECT_EQ(scares.size(), 2u) << "both doors take a turn in every two scares";
+    EXPECT_EQ(recorder->Count("OnAnimationCompleted"), 2u);
 
     Choose(ValidDoor());
     harness->Step(DOOR_FRAMES);
