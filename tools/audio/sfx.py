@@ -382,6 +382,90 @@ def didoz_death(rng, k):
     return finish(x, -2, fade=0.15)
 
 
+# A voice for each boss's poses: the sounds its own moves make.
+def skull_pose(rng, k):
+    """Jaw clacks and bones: hollow knocks, faster or slower."""
+    x = rattle(rng, (0.5, 0.8, 0.35, 0.6)[k])
+    return finish(room(x, rng, 0.4, 0.3), -3, fade=0.03)
+
+
+def clank(rng, seconds=0.8):
+    """Plate armour: inharmonic metal modes over a dull knock."""
+    x = sum(mode(f * rng.uniform(0.97, 1.03), rng.uniform(0.08, 0.25), seconds) * a
+            for f, a in ((420, 0.5), (1130, 0.6), (1975, 0.4), (3080, 0.3), (4420, 0.2)))
+    return x + lowpass(noise(rng, seconds), 600) * env_exp(seconds, 0.02) * 1.5
+
+
+def knight_pose(rng, k):
+    x = np.zeros(int(1.1 * R))
+    if k != 1:
+        place(x, whoosh(rng, 0.25, 700, 6000) * 0.4, 0)
+    for i in range((1, 2, 1, 3)[k]):
+        place(x, clank(rng) * (1 - 0.25 * i), 0.2 + 0.14 * i)
+    return finish(room(x, rng, 0.6, 0.3), -2, fade=0.05)
+
+
+def growl(rng, seconds):
+    """A big friendly bear: a rough low voice through a wide mouth."""
+    n = int(seconds * R)
+    t = np.arange(n) / R
+    f0 = rng.uniform(70, 95) * (1 + 0.15 * np.sin(np.pi * t / seconds))
+    rough = 1 + 0.3 * lowpass(rng.standard_normal(n), 40) * 8
+    phase = np.cumsum(f0 * np.clip(rough, 0.5, 1.5) / R)
+    source = (2 * (phase % 1.0) - 1) + 0.4 * rng.standard_normal(n)
+    x = np.zeros(n)
+    for f, q, a in ((rng.uniform(350, 450), 3, 1.0), (rng.uniform(800, 1000), 4, 0.5),
+                    (2400, 5, 0.15)):
+        b, a_ = signal.iirpeak(f, q, fs=R)
+        x += a * signal.lfilter(b, a_, source)
+    env = np.sin(np.pi * np.clip(t / seconds, 0, 1)) ** 0.7
+    return x * env
+
+
+def bear_pose(rng, k):
+    x = growl(rng, (0.9, 1.3, 0.6, 1.1)[k])
+    if k % 2:
+        x = mix_to(impact(rng, 1.5) * 0.4, x)
+    return finish(room(x, rng, 0.7, 0.3), -3, fade=0.05)
+
+
+def butler_pose(rng, k):
+    """The service bell, struck once or twice, and a little bow of the strings."""
+    x = np.zeros(int(3.4 * R))
+    for i in range((1, 2, 1)[k]):
+        bell = sum(mode(f, d, 3.0) * a for f, a, d in
+                   ((2093 + 60 * k, 1.0, 0.6), (5220, 0.4, 0.25), (8790, 0.2, 0.1)))
+        place(x, bell * (1 - 0.3 * i), 0.18 * i)
+    if k == 2:
+        x = mix_to(x, midi([(0, 0.6, 0, 64, 90), (0.5, 0.8, 0, 69, 90)], {0: 45},
+                           tempo=120) * 2)
+    return finish(room(x, rng, 0.6, 0.25), -3, fade=0.1)
+
+
+def maestro_pose(rng, k):
+    """Baton taps on the stand, then the orchestra answers."""
+    taps = np.zeros(int(0.6 * R))
+    for i in range(2):
+        tap = sum(mode(f, 0.01, 0.05) * a for f, a in ((2800, 1), (4700, 0.4)))
+        place(taps, tap, 0.18 * i)
+    chord = [(48, 55, 60, 63, 67), (47, 53, 59, 62, 65), (50, 57, 62, 65, 69)][k]
+    answer = midi([(0, 1.0, 0, p, 110) for p in chord] + [(0, 1.0, 1, chord[0], 120)],
+                  {0: 19, 1: 47}, tempo=100)
+    x = mix_to(taps, place(np.zeros(len(answer) + int(0.4 * R)), answer, 0.4))
+    return finish(x, -2, fade=0.15)
+
+
+def twin_pose(rng, k):
+    """The twins, light and dark: the same little figure high on a music box and low on a
+    celesta, one a moment after the other."""
+    figure = ((0, 4, 7), (7, 4, 0), (0, 7, 12))[k]
+    base = 74
+    notes = [(i * 0.25, 0.5, 0, base + d, 95) for i, d in enumerate(figure)]
+    notes += [(0.125 + i * 0.25, 0.5, 1, base - 12 - d, 90) for i, d in enumerate(figure)]
+    x = midi(notes, {0: 10, 1: 8}, tempo=130)
+    return finish(x, -4, fade=0.1)
+
+
 # Menus: wooden clicks and a few bright notes; small and quick, never tiring.
 def menu_click(rng, k):
     x = sum(mode(f * rng.uniform(0.95, 1.05), 0.012, 0.08) * a
@@ -459,6 +543,12 @@ SETS = {
     "BossFail": ("boss_fail", boss_fail, 4),
     "BossLastHit": ("boss_last_hit", boss_last_hit, 3),
     "DidozDeath": ("didoz_death", didoz_death, 3),
+    "BossSkull": ("skull", skull_pose, 4),
+    "BossKnight": ("knight", knight_pose, 4),
+    "BossBear": ("bear", bear_pose, 4),
+    "BossButler": ("butler", butler_pose, 3),
+    "BossMaestro": ("maestro", maestro_pose, 3),
+    "BossTwin": ("twin", twin_pose, 3),
     "MenuClick": ("click", menu_click, 4),
     "MenuOver": ("over", menu_over, 4),
     "MenuConfirm": ("confirm", menu_confirm, 3),
