@@ -2,6 +2,7 @@
 
 #include "engine/data/DataReader.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Template.h"
 
 #include <algorithm>
@@ -224,6 +225,24 @@ bool Resources::IsKnownKind(std::string_view kind) {
 std::vector<std::string> Resources::Extensions(std::string_view kind) {
     const LoaderEntry* entry = FindKind(kind);
     return entry != nullptr ? entry->extensions : std::vector<std::string>{};
+}
+
+std::shared_ptr<AsyncOperation> Resources::UnloadUnused() {
+    ResourceState& s = State();
+    // A resource is unused when every owner of it is one of the two cache tables.
+    std::map<const void*, long> held;
+    for (const auto& [key, value] : s.cache) {
+        ++held[value.get()];
+    }
+    for (const auto& [key, value] : s.byFile) {
+        ++held[value.get()];
+    }
+    auto unused = [&held](const std::shared_ptr<const void>& value) {
+        return value.use_count() <= held[value.get()];
+    };
+    std::erase_if(s.cache, [&](const auto& entry) { return unused(entry.second); });
+    std::erase_if(s.byFile, [&](const auto& entry) { return unused(entry.second); });
+    return AsyncOperation::Completed();
 }
 
 void Resources::ClearCache() {

@@ -38,6 +38,16 @@ TEST_F(ResourcesTest, MissingOrEscapingPathsGiveNoneAndALogLine) {
     engine::Log::SetEchoToStderr(true);
 }
 
+TEST_F(ResourcesTest, UnloadUnusedKeepsWhatIsStillHeld) {
+    auto held = Resources::LoadText("Data/Loc_en");
+    std::weak_ptr<const engine::TextAsset> dropped = Resources::LoadText("Data/notes");
+    Resources::LoadText("data/notes"); // a second spelling of the same file
+    auto op = Resources::UnloadUnused();
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(Resources::LoadText("Data/Loc_en"), held);
+}
+
 struct Upper {
     std::string text;
 };

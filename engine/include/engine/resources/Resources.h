@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class AsyncOperation;
+
 // What the game ships under assets/Resources, loaded by path without extension ("Data/Loc_en",
 // "Menu/PromptModalPanel") and cached: the first load reads the file, later loads of the same
 // path share the result. A path that names nothing gives null and one log line.
@@ -63,6 +65,9 @@ public:
 
     // Forgets what was loaded (tests, or after the root changes).
     static void ClearCache();
+    // Drops the cached resources nobody else holds any more (between scenes). Done at once; the
+    // operation lets a routine wait on it like on a scene load.
+    static std::shared_ptr<AsyncOperation> UnloadUnused();
 
 private:
     using ErasedLoader =

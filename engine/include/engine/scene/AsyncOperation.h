@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -17,6 +18,14 @@ public:
     // False when the scene could not be read; the operation is then done at once.
     bool Succeeded() const { return succeeded_; }
     const std::string& SceneName() const { return sceneName_; }
+
+    // An operation that is already done (work that finished at once).
+    static std::shared_ptr<AsyncOperation> Completed() {
+        auto op = std::make_shared<AsyncOperation>();
+        op->progress_ = 1.0f;
+        op->done_ = true;
+        return op;
+    }
 
     // While false, a load stops just before the scene is put in place (progress 0.9).
     bool allowSceneActivation = true;
