@@ -1,10 +1,13 @@
 #include "engine/app/Engine.h"
 
 #include "core/ComponentLifecycle.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -24,11 +27,21 @@ EngineState& State() {
 }
 
 template <class Step>
-void EachSystem(Step step) {
+void EachSystem(const char* phase, Step step) {
     // A copy: a system may add or remove systems from inside its step.
     auto systems = State().systems;
     for (const Entry& e : systems) {
-        step(*e.system);
+        // Skip systems removed by an earlier one in this same step.
+        bool present = std::any_of(State().systems.begin(), State().systems.end(),
+                                   [&e](const Entry& now) { return now.system == e.system; });
+        if (!present) {
+            continue;
+        }
+        try {
+            step(*e.system);
+        } catch (const std::exception& error) {
+            Log::Error(std::string("An engine system threw in ") + phase + ": " + error.what());
+        }
     }
 }
 } // namespace
@@ -48,17 +61,17 @@ void Engine::RemoveSystem(EngineSystem& system) {
 
 void Engine::Frame(double realSeconds, bool render) {
     Time::BeginFrame(realSeconds);
-    EachSystem([](EngineSystem& s) { s.BeginFrame(); });
+    EachSystem("BeginFrame", [](EngineSystem& s) { s.BeginFrame(); });
     SceneManager::ProcessRequests();
     ComponentLifecycle::StartPending();
     ComponentLifecycle::UpdateAll();
     ComponentLifecycle::TickRoutines();
-    EachSystem([](EngineSystem& s) { s.AfterUpdate(); });
+    EachSystem("AfterUpdate", [](EngineSystem& s) { s.AfterUpdate(); });
     ComponentLifecycle::SweepDestroyed();
     if (render) {
-        EachSystem([](EngineSystem& s) { s.Render(); });
+        EachSystem("Render", [](EngineSystem& s) { s.Render(); });
     }
-    EachSystem([](EngineSystem& s) { s.EndFrame(); });
+    EachSystem("EndFrame", [](EngineSystem& s) { s.EndFrame(); });
 }
 
 void Engine::Quit() {
