@@ -220,7 +220,7 @@ TEST_F(GameSceneTest, WrongDoorShowsItsFigureScaresDidozAndSendsTheFloorBackToRo
     EXPECT_EQ(CurrentRoomID(), 1) << "choices are taken again after the scare";
 }
 
-TEST_F(GameSceneTest, WideScreenShowsTheSidePicturesOfTheRoomsLayout) {
+TEST_F(GameSceneTest, WideScreenLoadsTheSidePicturesOfEveryLayoutAndShowsThoseOfTheRoom) {
     engine::Screen::SetSize({2340, 1080});
     Load();
     ASSERT_TRUE(CameraSize::isWideScreen);
@@ -230,6 +230,17 @@ TEST_F(GameSceneTest, WideScreenShowsTheSidePicturesOfTheRoomsLayout) {
             Part(std::string("Rooms/ManorRoom/") + side).GetComponent<engine::SpriteRenderer>();
         EXPECT_TRUE(renderer->Enabled()) << side;
         EXPECT_NE(renderer->sprite, nullptr) << side;
+    }
+    const RoomResources* table = RoomResources::Main();
+    ASSERT_NE(table, nullptr);
+    for (std::size_t layout = 0; layout < 5; ++layout) {
+        SCOPED_TRACE(layout);
+        EXPECT_NE(table->WallsExtension.at(layout), nullptr);
+        EXPECT_NE(table->FloorsExtension.at(layout), nullptr);
+        EXPECT_NE(table->FramesExtension.at(layout), nullptr);
+        // Library, gallery and attic have a right-hand wall of their own.
+        const bool ownRightWall = layout == 1 || layout == 2 || layout == 4;
+        EXPECT_EQ(table->WallsExtensionRight.at(layout) != nullptr, ownRightWall);
     }
 }
 
