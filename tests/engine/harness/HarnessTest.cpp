@@ -1,6 +1,7 @@
 #include "engine/harness/Harness.h"
 #include "core/TestComponents.h"
 #include "engine/app/Engine.h"
+#include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,30 @@ TEST(HarnessTest, SystemsRunAroundTheUpdatesInOrder) {
     log.clear();
     harness.Step();
     EXPECT_EQ(log.front(), "late.Begin");
+}
+
+TEST(HarnessTest, SystemRemovedOrThrowingDuringAStepIsHandled) {
+    engine::Harness harness(DOORSWORTH_TEST_DATA_DIR "/core");
+    std::vector<std::string> log;
+    auto victim = std::make_unique<StepRecorder>(log, "victim");
+    struct Remover : engine::EngineSystem {
+        std::unique_ptr<StepRecorder>* victim = nullptr;
+        void BeginFrame() override {
+            if (*victim) {
+                engine::Engine::RemoveSystem(**victim);
+                victim->reset(); // gone for good: calling it now would touch freed memory
+            }
+            throw std::runtime_error("every frame");
+        }
+    } remover;
+    remover.victim = &victim;
+    engine::Engine::AddSystem(remover, 0);
+    engine::Engine::AddSystem(*victim, 1);
+    engine::Log::SetEchoToStderr(false);
+    harness.Step();
+    harness.Step();
+    engine::Log::SetEchoToStderr(true);
+    EXPECT_TRUE(log.empty());
 }
 
 TEST(HarnessTest, EachHarnessStartsFromNothing) {
