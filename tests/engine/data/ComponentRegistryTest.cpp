@@ -36,6 +36,23 @@ TEST_F(ComponentRegistryTest, FieldsByNameConvertNumbersAndRefuseOtherKinds) {
     EXPECT_EQ(std::get<float>(*read), 3.0f);
 }
 
+TEST_F(ComponentRegistryTest, EnumAndDoubleMembersTakeNumbers) {
+    enum class Side { Left, Right };
+    struct Chooser : engine::Component {
+        Side side = Side::Left;
+        double delay = 0.0;
+    };
+    ComponentRegistry::Register<Chooser>("Chooser")
+        .Field("side", &Chooser::side)
+        .Field("delay", &Chooser::delay);
+    Chooser& c = GameObject::Create("C").AddComponent<Chooser>();
+    EXPECT_TRUE(ComponentRegistry::SetField(c, "side", FieldValue(1)));
+    EXPECT_TRUE(ComponentRegistry::SetField(c, "delay", FieldValue(0.25f)));
+    EXPECT_EQ(c.side, Side::Right);
+    EXPECT_DOUBLE_EQ(c.delay, 0.25);
+    EXPECT_EQ(std::get<int>(*ComponentRegistry::GetField(c, "side")), 1);
+}
+
 TEST_F(ComponentRegistryTest, ComponentReferenceNeedsThatComponentOnTheObject) {
     Probe& p = GameObject::Create("P").AddComponent<Probe>();
     GameObject& bare = GameObject::Create("Bare");

@@ -57,6 +57,12 @@ struct FieldTraits<float> {
     }
     static FieldValue To(float v) { return v; }
 };
+template <>
+struct FieldTraits<double> {
+    static constexpr FieldKind kind = FieldKind::Float;
+    static bool From(const FieldValue& v, double& out) { return NumberFrom(v, out); }
+    static FieldValue To(double v) { return static_cast<float>(v); }
+};
 template <class V, FieldKind K>
 struct PlainTraits {
     static constexpr FieldKind kind = K;
@@ -205,7 +211,7 @@ public:
         return *this;
     }
 
-    // A data member: bool, int, float, enums (as int), std::string, Vector2, Color,
+    // A data member: bool, int, float, double, enums (as int), std::string, Vector2, Color,
     // Weak<GameObject> or Weak<SomeComponent> (an object by path), and vectors of float, int,
     // std::string, Color, Weak<...> and OperationCall.
     template <class V>
