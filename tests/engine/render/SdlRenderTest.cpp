@@ -31,7 +31,7 @@ const std::filesystem::path MEDIA = DOORSWORTH_TEST_DATA_DIR "/media";
 
 TEST(SdlImageCodecTest, RasterisesSvgAtTheAskedSize) {
     auto codec = CreateSdlImageCodec();
-    const auto bytes = ReadFile(MEDIA / "door-plate.svg");
+    const auto bytes = ReadFile(MEDIA / "plank.svg");
     const auto image = codec->Decode(bytes, PictureFormat::Svg, {400, 200});
     ASSERT_TRUE(image);
     EXPECT_EQ(image->Width(), 400);
@@ -50,7 +50,7 @@ TEST(SdlImageCodecTest, BrokenPicturesGiveNothingAndALogLine) {
     Log::SetEchoToStderr(false);
     EXPECT_FALSE(codec->Decode(ReadFile(MEDIA / "broken.png"), PictureFormat::Png, {8, 4}));
     EXPECT_FALSE(codec->Decode({}, PictureFormat::Svg, {8, 4}));
-    EXPECT_FALSE(codec->Decode(ReadFile(MEDIA / "door-plate.svg"), PictureFormat::Svg, {0, 0}));
+    EXPECT_FALSE(codec->Decode(ReadFile(MEDIA / "plank.svg"), PictureFormat::Svg, {0, 0}));
     Log::SetSink(previous);
     Log::SetEchoToStderr(true);
     EXPECT_EQ(lines, 3);

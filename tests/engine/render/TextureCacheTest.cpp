@@ -126,9 +126,9 @@ TEST_F(TextureCacheTest, UnusedTexturesBeyondTheBudgetGoOldestFirst) {
 TEST(SpriteTest, LoadRejectsMissingAndForeignFiles) {
     Log::SetEchoToStderr(false);
     EXPECT_FALSE(Sprite::Load(DOORSWORTH_TEST_DATA_DIR "/media/nothing-here.svg"));
-    EXPECT_FALSE(Sprite::Load(DOORSWORTH_TEST_DATA_DIR "/media/door-plate.jpg"));
+    EXPECT_FALSE(Sprite::Load(DOORSWORTH_TEST_DATA_DIR "/media/plank.jpg"));
     Log::SetEchoToStderr(true);
-    auto sprite = Sprite::Load(DOORSWORTH_TEST_DATA_DIR "/media/door-plate.svg");
+    auto sprite = Sprite::Load(DOORSWORTH_TEST_DATA_DIR "/media/plank.svg");
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->NaturalSize(), (PixelSize{200, 100}));
     EXPECT_FLOAT_EQ(sprite->WorldWidth(), 2.0f);
