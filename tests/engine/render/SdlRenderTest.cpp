@@ -43,6 +43,26 @@ TEST(SdlImageCodecTest, RasterisesSvgAtTheAskedSize) {
         (PixelSize{64, 128}));
 }
 
+TEST(SdlImageCodecTest, SvgIsStretchedToAnyAspectNotLetterboxed) {
+    auto codec = CreateSdlImageCodec();
+    // Without a viewBox, and with one: both fill the whole asked rectangle.
+    const std::string bare = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                             R"(<rect width="10" height="5" fill="#FF0000"/>)"
+                             R"(<rect y="5" width="10" height="5" fill="#0000FF"/></svg>)";
+    const std::vector<std::uint8_t> bareBytes(bare.begin(), bare.end());
+    for (const auto& bytes : {bareBytes, ReadFile(MEDIA / "plank.svg")}) {
+        const auto image = codec->Decode(bytes, PictureFormat::Svg, {300, 40});
+        ASSERT_TRUE(image);
+        ASSERT_EQ(image->Width(), 300);
+        ASSERT_EQ(image->Height(), 40);
+        EXPECT_GT(image->At(290, 5).a, 0.9f);  // far right, top half
+        EXPECT_GT(image->At(290, 35).a, 0.9f); // far right, bottom half
+        EXPECT_GT(std::abs(image->At(150, 5).b - image->At(150, 35).b) +
+                      std::abs(image->At(150, 5).r - image->At(150, 35).r),
+                  0.1f); // the two halves keep their colours
+    }
+}
+
 TEST(SdlImageCodecTest, BrokenPicturesGiveNothingAndALogLine) {
     auto codec = CreateSdlImageCodec();
     int lines = 0;
