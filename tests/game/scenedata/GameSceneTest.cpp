@@ -98,7 +98,7 @@ protected:
     }
     static const char* Side(Door door) { return door == Door::Left ? "Left" : "Right"; }
 
-    // Didoz back in his place and both doors shut, as every room starts.
+    // Didoz back in his place, both doors shut and the figures still, as every room starts.
     void ExpectRoomAtRest() const {
         const engine::GameObject& didoz = Part("Didoz");
         EXPECT_NEAR(didoz.GetTransform().LocalPosition().x, 0.0f, 1e-3f);
@@ -106,6 +106,8 @@ protected:
         EXPECT_NEAR(didoz.GetTransform().LocalScale().x, 1.0f, 1e-3f);
         EXPECT_NEAR(didoz.GetComponent<engine::SpriteRenderer>()->color.a, 1.0f, 1e-3f);
         for (const Door door : {Door::Left, Door::Right}) {
+            const std::string back = std::string("Rooms/ManorRoom/") + Side(door) + "DoorBack";
+            EXPECT_NEAR(Part(back).GetTransform().LocalScale().x, 1.0f, 1e-3f) << back;
             const std::string hinge = std::string("Rooms/ManorRoom/") + Side(door) + "DoorHinge";
             EXPECT_NEAR(Part(hinge).GetTransform().LocalScale().x, 1.0f, 1e-3f) << hinge;
             const auto* leaf = Part(hinge + "/Leaf").GetComponent<engine::SpriteRenderer>();
@@ -179,42 +181,54 @@ TEST_F(GameSceneTest, ResourceTableHoldsEveryPictureAndDistinctlyNamedFigures) {
     }
 }
 
-TEST_F(GameSceneTest, WalkingThroughTheValidDoorOfRoom0ReachesRoom1AndTheRoomComesBackToRest) {
+TEST_F(GameSceneTest, WalkingThroughEitherValidDoorReachesTheNextRoomAndTheRoomComesBackToRest) {
     Load();
     ASSERT_EQ(CurrentRoomID(), 0);
-    const Door door = ValidDoor();
-    Choose(door);
-    harness->Step();
-    EXPECT_EQ(animator->CurrentStateName(0), std::string("Open") + Side(door) + "Door");
-    harness->Step(DOOR_FRAMES);
-    EXPECT_EQ(CurrentRoomID(), 1);
-    EXPECT_EQ(animator->CurrentStateName(0), "Idle");
-    EXPECT_EQ(recorder->Count("OnDoorOpen"), 1u);
-    EXPECT_GE(recorder->Count("OnDidozFootstep"), 1u);
-    EXPECT_EQ(recorder->Count("OnCurrentRoomTransitionCompleted"), 1u);
-    ExpectRoomAtRest();
+    std::set<Door> walked;
+    int rooms = 0;
+    while (walked.size() < 2) {
+        const int room = CurrentRoomID();
+        ASSERT_LT(room, 9) << "floor 1 ended before both doors led on";
+        const Door door = ValidDoor();
+        SCOPED_TRACE(std::string(Side(door)) + " door of room " + std::to_string(room));
+        Choose(door);
+        harness->Step();
+        EXPECT_EQ(animator->CurrentStateName(0), std::string("Open") + Side(door) + "Door");
+        harness->Step(DOOR_FRAMES);
+        EXPECT_EQ(CurrentRoomID(), room + 1);
+        EXPECT_EQ(animator->CurrentStateName(0), "Idle");
+        ExpectRoomAtRest();
+        walked.insert(door);
+        ++rooms;
+    }
+    EXPECT_EQ(recorder->Count("OnDoorOpen"), static_cast<std::size_t>(rooms));
+    EXPECT_GE(recorder->Count("OnDidozFootstep"), static_cast<std::size_t>(rooms));
+    EXPECT_EQ(recorder->Count("OnCurrentRoomTransitionCompleted"), static_cast<std::size_t>(rooms));
 }
 
-TEST_F(GameSceneTest, WrongDoorShowsItsFigureScaresDidozAndSendsTheFloorBackToRoom0) {
+TEST_F(GameSceneTest, EitherWrongDoorShowsItsFigureScaresDidozAndSendsTheFloorBackToRoom0) {
     Load();
-    Choose(ValidDoor());
-    harness->Step(DOOR_FRAMES);
-    ASSERT_EQ(CurrentRoomID(), 1);
-
-    const Door wrong = ValidDoor() == Door::Left ? Door::Right : Door::Left;
-    const engine::GameObject& back =
-        Part(std::string("Rooms/ManorRoom/") + Side(wrong) + "DoorBack");
-    ASSERT_EQ(back.ChildCount(), 1u) << "the figure waits behind the chosen door";
-    Choose(wrong);
-    harness->Step();
-    EXPECT_EQ(animator->CurrentStateName(0), std::string("Open") + Side(wrong) + "DoorWrong");
-    harness->Step(SCARE_FRAMES);
-    EXPECT_EQ(recorder->Count("OnDidozAfraid"), 1u);
-    EXPECT_EQ(CurrentRoomID(), 0);
-    EXPECT_TRUE(controller->ProcessInputs());
-    EXPECT_EQ(animator->CurrentStateName(0), "Idle");
-    ExpectRoomAtRest();
-
+    std::size_t scares = 0;
+    for (const Door wrong : {Door::Left, Door::Right}) {
+        SCOPED_TRACE(std::string(Side(wrong)) + " door");
+        while (ValidDoor() == wrong) {
+            ASSERT_LT(CurrentRoomID(), 9);
+            Choose(ValidDoor());
+            harness->Step(DOOR_FRAMES);
+        }
+        const engine::GameObject& back =
+            Part(std::string("Rooms/ManorRoom/") + Side(wrong) + "DoorBack");
+        ASSERT_EQ(back.ChildCount(), 1u) << "the figure waits behind the chosen door";
+        Choose(wrong);
+        harness->Step();
+        EXPECT_EQ(animator->CurrentStateName(0), std::string("Open") + Side(wrong) + "DoorWrong");
+        harness->Step(SCARE_FRAMES);
+        EXPECT_EQ(recorder->Count("OnDidozAfraid"), ++scares);
+        EXPECT_EQ(CurrentRoomID(), 0);
+        EXPECT_TRUE(controller->ProcessInputs());
+        EXPECT_EQ(animator->CurrentStateName(0), "Idle");
+        ExpectRoomAtRest();
+    }
     Choose(ValidDoor());
     harness->Step(DOOR_FRAMES);
     EXPECT_EQ(CurrentRoomID(), 1) << "choices are taken again after the scare";
