@@ -206,6 +206,21 @@ TEST_F(GameSceneTest, WalkingThroughEitherValidDoorReachesTheNextRoomAndTheRoomC
     EXPECT_EQ(recorder->Count("OnCurrentRoomTransitionCompleted"), static_cast<std::size_t>(rooms));
 }
 
+TEST_F(GameSceneTest, AChoiceMadeWhileADoorOpensCutsItShortForTheNextRoom) {
+    Load();
+    Choose(ValidDoor());
+    harness->Step(20);
+    ASSERT_EQ(CurrentRoomID(), 0);
+    const Door next = CurrentLevel().NextRoom()->GetValidDoor();
+    Choose(next);
+    harness->Step();
+    EXPECT_EQ(CurrentRoomID(), 1) << "the cut door state still moves the level on";
+    EXPECT_EQ(animator->CurrentStateName(0), std::string("Open") + Side(next) + "Door");
+    harness->Step(DOOR_FRAMES);
+    EXPECT_EQ(CurrentRoomID(), 2);
+    ExpectRoomAtRest();
+}
+
 TEST_F(GameSceneTest, EitherWrongDoorShowsItsFigureScaresDidozAndSendsTheFloorBackToRoom0) {
     Load();
     std::size_t scares = 0;
