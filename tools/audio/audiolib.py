@@ -10,6 +10,7 @@ import struct
 import subprocess
 import tempfile
 import wave
+import zlib
 
 import numpy as np
 
@@ -207,8 +208,11 @@ def encode_ogg(samples, out_path, quality=4):
     with tempfile.TemporaryDirectory() as tmp:
         wav_path = os.path.join(tmp, "in.wav")
         write_wav(wav_path, samples)
-        subprocess.run(["oggenc", "-Q", "-q", str(quality), "-o", out_path, wav_path],
-                       check=True)
+        # A serial number from the name instead of a random one, so that a re-render of
+        # unchanged sounds gives byte-identical files.
+        serial = zlib.crc32(os.path.basename(out_path).encode()) & 0x7FFFFFFF
+        subprocess.run(["oggenc", "-Q", "-q", str(quality), "-s", str(serial),
+                        "-o", out_path, wav_path], check=True)
 
 
 def measure(path):
