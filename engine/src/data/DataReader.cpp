@@ -328,7 +328,7 @@ bool FileReader::ReadComponent(const YAML::Node& node, ComponentData& out) {
         Error(type, "type", "unknown component type '" + out.typeName + "'");
         return false;
     }
-    if (!out.type->Create()) {
+    if (!out.type->CanCreate()) {
         Error(type, "type", "component type '" + out.typeName + "' cannot be made from data");
         return false;
     }

@@ -42,7 +42,9 @@ public:
     const std::vector<FieldInfo>& Fields() const { return fields_; }
     const std::vector<OperationInfo>& Operations() const { return operations_; }
 
-    std::unique_ptr<Component> Create() const { return factory_(); }
+    // Null for a type without a default constructor (it can be added from code only).
+    std::unique_ptr<Component> Create() const { return factory_ ? factory_() : nullptr; }
+    bool CanCreate() const { return static_cast<bool>(factory_); }
     const FieldInfo* FindField(std::string_view name) const;
     const OperationInfo* FindOperation(std::string_view name) const;
 
