@@ -5,6 +5,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -110,6 +111,9 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
                 }
                 if (s["speed"]) {
                     state.speed = s["speed"].as<float>();
+                    if (!std::isfinite(state.speed)) {
+                        throw ParseError(s["speed"].Mark(), "a speed is a finite number");
+                    }
                 }
                 if (const YAML::Node ts = s["transitions"]) {
                     for (const YAML::Node& t : ts) {

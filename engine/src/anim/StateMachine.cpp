@@ -66,7 +66,8 @@ void StateMachine::Enter(int layer, int state, float normalizedTime) {
     run.fresh = true;
     run.stopped = false;
     ++run.epoch;
-    run.time = std::max(0.0f, normalizedTime) * Length(layer);
+    const float start = std::max(0.0f, normalizedTime) * Length(layer);
+    run.time = std::isfinite(start) ? start : 0.0f;
     listener_.OnStateEnter(Info(layer), layer);
 }
 
@@ -157,7 +158,8 @@ AnimatorStateInfo StateMachine::CurrentState(int layer) const {
 
 void StateMachine::Update(float deltaTime) {
     Start();
-    const float dt = std::isfinite(deltaTime) ? std::max(0.0f, deltaTime * speed) : 0.0f;
+    const float scaled = deltaTime * speed;
+    const float dt = std::isfinite(scaled) ? std::max(0.0f, scaled) : 0.0f;
     for (int l = 0; l < LayerCount(); ++l) {
         const LayerRun& run = layers_[static_cast<std::size_t>(l)];
         if (run.state >= 0 && !run.stopped) {
@@ -170,7 +172,10 @@ void StateMachine::Advance(int layer, float deltaTime) {
     LayerRun& run = layers_[static_cast<std::size_t>(layer)];
     const unsigned epoch = run.epoch;
     const float from = run.time;
-    run.time = from + deltaTime * std::max(0.0f, StateOf(layer)->speed);
+    // A step too large for a float (an absurd speed) leaves the clock where it was rather than
+    // at infinity, where no clip time or loop count can be read from it.
+    const float to = from + deltaTime * std::max(0.0f, StateOf(layer)->speed);
+    run.time = std::isfinite(to) ? to : from;
     const bool inclusive = run.fresh;
     run.fresh = false;
     Write(layer);
@@ -226,10 +231,12 @@ bool StateMachine::FireEvents(int layer, float from, float to, bool inclusive) {
         return true;
     }
     const float length = clip.Length();
-    const auto first = static_cast<long>(std::floor(from / length));
-    const auto last =
-        std::min(static_cast<long>(std::floor(to / length)), first + MAX_EVENT_CYCLES);
-    for (long cycle = first; cycle <= last; ++cycle) {
+    // Cycle numbers stay floating: a long run at a high speed counts more cycles than an
+    // integer holds, and only the first MAX_EVENT_CYCLES of them are visited anyway.
+    const double first = std::floor(static_cast<double>(from / length));
+    const double last = std::floor(static_cast<double>(to / length));
+    for (int visited = 0; visited <= MAX_EVENT_CYCLES && first + visited <= last; ++visited) {
+        const double cycle = first + visited;
         for (const AnimationEvent& e : clip.Events()) {
             if (e.time >= length) {
                 continue; // the end of a loop is the start of the next

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -227,6 +230,38 @@ TEST_F(StateMachineTest, UnknownNamesAreLoggedAndChangeNothing) {
     EXPECT_EQ(machine.CurrentStateName(), "Idle");
 }
 
+// However fast a machine is driven, its clock stays a number: a looping clip writes values it
+// holds and fires a bounded number of cycles' events, and a step to infinity moves nothing.
+TEST(StateMachineSpeedTest, HugeAndInfiniteSpeedsKeepTheClockReadable) {
+    constexpr const char* spin = R"(
+length: 1
+loop: true
+curves: [{property: a, keys: [[0, 0], [1, 1]]}]
+events: [{time: 0.5, function: Tick}]
+)";
+    const auto controller = AnimatorController::Parse(
+        "layers: [{states: [{name: Spin, clip: Spin}]}]", "Fast",
+        [&](const std::string&) { return AnimationClip::Parse(spin, "Spin"); });
+    ASSERT_TRUE(controller);
+    const struct {
+        float speed;
+        long minTicks, maxTicks;
+    } cases[] = {{1e30f, 1, 65}, {std::numeric_limits<float>::infinity(), 0, 0}};
+    for (const auto& c : cases) {
+        Recorder recorder;
+        StateMachine machine{controller, recorder};
+        machine.Update(0.25f);
+        machine.speed = c.speed;
+        machine.Update(0.5f);
+        const long ticks = std::count(recorder.log.begin(), recorder.log.end(), "Tick");
+        EXPECT_GE(ticks, c.minTicks) << c.speed;
+        EXPECT_LE(ticks, c.maxTicks) << c.speed;
+        const float a = recorder.values[":a"].Number();
+        EXPECT_TRUE(a >= 0.0f && a <= 1.0f) << c.speed << " wrote " << a;
+        EXPECT_TRUE(std::isfinite(machine.CurrentState().normalizedTime)) << c.speed;
+    }
+}
+
 TEST(AnimatorDataTest, BadControllersAndClipsNameTheLine) {
     const std::pair<const char*, const char*> controllers[] = {
         {"layers: []", "Bad:1: a controller needs at least one layer"},
@@ -238,6 +273,7 @@ TEST(AnimatorDataTest, BadControllersAndClipsNameTheLine) {
          "Bad:4: trigger \"T\" is not declared"},
         {"layers:\n  - states:\n    - name: A\n      transitions: [{to: A}]",
          "needs an exit time or a trigger"},
+        {"layers:\n  - states:\n    - {name: A, speed: .inf}", "Bad:3: a speed is a finite"},
         {"layers: [", "Bad:1"},
     };
     const std::pair<const char*, const char*> clips[] = {
