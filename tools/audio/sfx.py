@@ -302,6 +302,43 @@ def wrong_door(rng, k):
     return finish(room(make(rng), rng, 0.5, 0.35), -2, fade=0.05)
 
 
+def skitter(rng, seconds=0.9):
+    """Eight small legs on floorboards: quick dry ticks in runs."""
+    x = np.zeros(int(seconds * R))
+    at = 0.0
+    while at < seconds - 0.05:
+        tick = band(noise(rng, 0.006), 3000, 12000) * env_exp(0.006, 0.0015, 0.0005)
+        place(x, tick * rng.uniform(0.3, 1.0), at)
+        at += rng.uniform(0.008, 0.03)
+    return x * np.sin(np.pi * t_axis(seconds) / seconds)
+
+
+def howl(rng, seconds=1.8):
+    """A werewolf who means well: a voice rising and falling, rough at the edges."""
+    n = int(seconds * R)
+    t = np.arange(n) / R
+    f0 = rng.uniform(280, 340) * (1 + 0.5 * np.sin(np.pi * np.clip(t / (seconds * 0.8), 0, 1)))
+    f0 *= 1 + 0.01 * np.sin(2 * np.pi * 6 * t)
+    phase = np.cumsum(f0 / R)
+    source = np.sin(2 * np.pi * phase) + 0.4 * np.sin(4 * np.pi * phase) \
+        + 0.2 * np.sin(6 * np.pi * phase) + 0.05 * rng.standard_normal(n)
+    x = np.zeros(n)
+    for f, q, a in ((700, 3, 1.0), (1200, 4, 0.6), (2600, 6, 0.2)):
+        b, a_ = signal.iirpeak(f * rng.uniform(0.95, 1.05), q, fs=R)
+        x += a * signal.lfilter(b, a_, source)
+    return x * np.sin(np.pi * t / seconds) ** 0.8
+
+
+FIGURES = {"ghost": ghost, "bats": bats, "skeleton": rattle, "jack": boing,
+           "spider": skitter, "werewolf": howl}
+
+
+def figure(kind):
+    def make(rng, k):
+        return finish(room(FIGURES[kind](rng), rng, 0.5, 0.35), -2, fade=0.05)
+    return make
+
+
 # Stings after a right door: a little sparkle whose colour darkens as the floor goes on,
 # one per stretch of eight rooms; a left door falls, a right door climbs.
 STING_CHORDS = [(74, 78, 81, 86), (74, 77, 81, 86), (73, 76, 79, 85), (72, 75, 78, 84)]
@@ -536,6 +573,12 @@ SETS = {
     "DogBark": ("bark", dog_bark, 5),
     "Afraid": ("fright", fright, 4),
     "WrongDoor": ("wrong_door", wrong_door, 5),
+    "WrongDoorGhost": ("ghost", figure("ghost"), 3),
+    "WrongDoorBats": ("bats", figure("bats"), 3),
+    "WrongDoorSkeleton": ("skeleton", figure("skeleton"), 3),
+    "WrongDoorJack": ("jack", figure("jack"), 3),
+    "WrongDoorSpider": ("spider", figure("spider"), 3),
+    "WrongDoorWerewolf": ("werewolf", figure("werewolf"), 3),
     "CorrectLeft": ("correct_left", correct_left, 4),
     "CorrectRight": ("correct_right", correct_right, 4),
     "BossIntro": ("boss_intro", boss_intro, 3),
