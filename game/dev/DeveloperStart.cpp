@@ -105,11 +105,12 @@ void DeveloperStart::Apply(const Choice& choice) {
         if (choice.level) {
             info.ForceLevel(*choice.level);
         } else if (!IsCampaignLevel(info.CurrentLevelId)) {
-            // The tutorial has a scene of its own; the room scene starts at the first floor.
+            // The tutorial has a scene of its own: step past it as beating its boss does, so
+            // the first floor is also the furthest one reached.
             engine::Log::Plain("DeveloperStart: profile " +
                                std::to_string(progression.CurrentProfileIndex()) +
                                " stands at the tutorial; playing floor 1");
-            info.ForceLevel(Constants::FIRST_LEVEL_ID);
+            info.Progress();
         }
         engine::Log::Plain("DeveloperStart: campaign, profile " +
                            std::to_string(progression.CurrentProfileIndex()) + ", level " +
