@@ -37,6 +37,8 @@ TEST(PlatformTest, DataFolderFollowsXdgAndIsCreatedWhenAskedFor) {
     std::filesystem::remove_all(base);
     const char* oldXdg = std::getenv("XDG_DATA_HOME");
     std::string saved = oldXdg != nullptr ? oldXdg : "";
+    const char* oldHome = std::getenv("HOME");
+    std::string savedHome = oldHome != nullptr ? oldHome : "";
     setenv("XDG_DATA_HOME", base.c_str(), 1);
     Platform::SetDataFolderOverride(std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(base / "doorsworth"));
@@ -46,6 +48,9 @@ TEST(PlatformTest, DataFolderFollowsXdgAndIsCreatedWhenAskedFor) {
     setenv("XDG_DATA_HOME", "relative/path", 1);
     setenv("HOME", base.c_str(), 1);
     EXPECT_EQ(Platform::DataFolder(), base / ".local" / "share" / "doorsworth");
+    if (oldHome != nullptr) {
+        setenv("HOME", savedHome.c_str(), 1);
+    }
     if (oldXdg != nullptr) {
         setenv("XDG_DATA_HOME", saved.c_str(), 1);
     } else {
