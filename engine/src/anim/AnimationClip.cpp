@@ -1,5 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
+#include "AnimationParse.h"
+
 #include "engine/platform/Log.h"
 
 #include <yaml-cpp/yaml.h>
@@ -12,10 +14,7 @@ namespace engine {
 
 namespace {
 
-struct ParseError : std::runtime_error {
-    ParseError(const YAML::Mark& m, const std::string& what) : std::runtime_error(what), mark(m) {}
-    YAML::Mark mark;
-};
+using ParseError = AnimationParseError;
 
 // "#RRGGBB" or "#RRGGBBAA": a colour as four numbers from 0 to 1.
 bool ReadHexColour(const std::string& text, AnimatedValue& value) {
@@ -193,10 +192,9 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string_view text,
         return std::make_shared<AnimationClip>(origin, length, loop, std::move(curves),
                                                std::move(events));
     } catch (const ParseError& e) {
-        Log::Error("Animation: " + origin + ":" + std::to_string(e.mark.line + 1) + ": " +
-                   e.what());
+        LogAnimationParseError(origin, e.mark, e.what());
     } catch (const YAML::Exception& e) {
-        Log::Error("Animation: " + origin + ":" + std::to_string(e.mark.line + 1) + ": " + e.msg);
+        LogAnimationParseError(origin, e.mark, e.msg);
     }
     return nullptr;
 }

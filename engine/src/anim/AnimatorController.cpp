@@ -1,5 +1,7 @@
 #include "engine/anim/AnimatorController.h"
 
+#include "AnimationParse.h"
+
 #include "engine/platform/Log.h"
 
 #include <yaml-cpp/yaml.h>
@@ -12,10 +14,7 @@ namespace engine {
 
 namespace {
 
-struct ParseError : std::runtime_error {
-    ParseError(const YAML::Mark& m, const std::string& what) : std::runtime_error(what), mark(m) {}
-    YAML::Mark mark;
-};
+using ParseError = AnimationParseError;
 
 std::string Text(const YAML::Node& node, const char* key) {
     return node[key] ? node[key].as<std::string>() : std::string();
@@ -151,10 +150,9 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
         }
         return std::make_shared<AnimatorController>(origin, std::move(triggers), std::move(layers));
     } catch (const ParseError& e) {
-        Log::Error("Animation: " + origin + ":" + std::to_string(e.mark.line + 1) + ": " +
-                   e.what());
+        LogAnimationParseError(origin, e.mark, e.what());
     } catch (const YAML::Exception& e) {
-        Log::Error("Animation: " + origin + ":" + std::to_string(e.mark.line + 1) + ": " + e.msg);
+        LogAnimationParseError(origin, e.mark, e.msg);
     }
     return nullptr;
 }
