@@ -211,14 +211,19 @@ int RunApplication(const AppSettings& settings, const std::function<void()>& reg
         registerTypes();
     }
 
-    std::string scene = settings.startScene;
-    if (const char* start = std::getenv("DOORSWORTH_START_SCENE"); start != nullptr && *start) {
-        scene = start;
-    }
-    if (!SceneManager::LoadScene(scene)) {
-        Log::Error("The first scene '" + scene + "' cannot be loaded; the window stays empty");
+    // The first scene always runs, since the game's one-time start-up lives there; a start
+    // scene named in the environment then replaces it from the next frame on.
+    if (!SceneManager::LoadScene(settings.startScene)) {
+        Log::Error("The first scene '" + settings.startScene +
+                   "' cannot be loaded; the window stays empty");
     }
     SceneManager::FlushRequests();
+    if (const char* start = std::getenv("DOORSWORTH_START_SCENE");
+        start != nullptr && *start && settings.startScene != start) {
+        if (!SceneManager::LoadScene(start)) {
+            Log::Error(std::string("The start scene '") + start + "' cannot be loaded");
+        }
+    }
 
     const char* shot = std::getenv("DOORSWORTH_SCREENSHOT");
     int status = app.Run(sdl::FrameBudget(), shot != nullptr ? shot : "");

@@ -9,7 +9,7 @@ struct AppSettings {
     std::string title = "Doorsworth";
     int width = 1280;
     int height = 720;
-    // The scene loaded first unless DOORSWORTH_START_SCENE names another.
+    // The scene loaded first; DOORSWORTH_START_SCENE names one that replaces it a frame later.
     std::string startScene = "Boot";
 };
 
