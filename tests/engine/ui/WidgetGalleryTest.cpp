@@ -41,6 +41,19 @@ int PixelsLike(const Bitmap& shot, RectF area, Color want) {
     return n;
 }
 
+// The mean column of the pixels in `area` that are not the background; -1 when there are none.
+float InkCentreX(const Bitmap& shot, RectF area, Color background) {
+    double sum = 0;
+    int n = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.h); ++y)
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.w); ++x)
+            if (!Near(shot.At(x, y), background, 0.1f)) {
+                sum += x;
+                ++n;
+            }
+    return n == 0 ? -1.0f : static_cast<float>(sum / n);
+}
+
 } // namespace
 
 // The gallery drawn by SDL's software renderer at 1280 x 720 (UI scale 2/3, 66.7 px per world
@@ -110,6 +123,19 @@ TEST(WidgetGalleryTest, ScreenshotShowsEveryKindOfWidgetAndSprite) {
     const auto after = host->Codec().Decode(ReadFile(path), PictureFormat::Png, {});
     ASSERT_TRUE(after);
     EXPECT_FALSE(Near(after->At(133, 376), Hex("#F4A340")));
+
+    // The lantern's loop carries it to the right along the free end of the bottom row.
+    const RectF lanternRow{850, 570, 430, 150};
+    const float lanternBefore = InkCentreX(*shot, lanternRow, Hex("#1B1426"));
+    harness.Step(30);
+    host->System().RequestScreenshot(path);
+    harness.Step();
+    const auto later = host->Codec().Decode(ReadFile(path), PictureFormat::Png, {});
+    ASSERT_TRUE(later);
+    const float lanternAfter = InkCentreX(*later, lanternRow, Hex("#1B1426"));
+    EXPECT_GT(lanternBefore, 0.0f) << "no lantern drawn";
+    EXPECT_GT(lanternAfter, lanternBefore + 40.0f) << lanternBefore << " -> " << lanternAfter;
+
     // DOORSWORTH_GALLERY_SHOT=<file> keeps a copy to look at.
     if (const char* keep = std::getenv("DOORSWORTH_GALLERY_SHOT"))
         host->Codec().SavePng(*shot, keep);
