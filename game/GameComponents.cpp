@@ -1,6 +1,7 @@
 #include "GameComponents.h"
 
 #include "core/Bootstrap.h"
+#include "core/LoggerTester.h"
 #include "loc/LocComponents.h"
 #include "scene/SceneComponents.h"
 
@@ -10,6 +11,7 @@ namespace doorsworth {
 
 void RegisterGameComponents() {
     engine::ComponentRegistry::Register<Bootstrap>("Bootstrap");
+    engine::ComponentRegistry::Register<LoggerTester>("LoggerTester");
     RegisterLocComponents();
     RegisterSceneComponents();
 }
