@@ -11,6 +11,9 @@ namespace {
 class MediaResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The media components' registration installs the engine's locator, which would
+        // ignore the root these tests choose.
+        AudioResources::SetLocator({});
         AudioResources::SetRoot(std::string(DOORSWORTH_TEST_DATA_DIR) + "/anim/Resources");
         AudioResources::ClearCache();
         AnimationResources::ClearCache();
