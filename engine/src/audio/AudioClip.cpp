@@ -7,9 +7,15 @@
 
 namespace engine {
 
+namespace {
+// Below this no real recording exists; a header that claims it is broken, and resampling it
+// to the mix rate would ask for tens of gigabytes.
+constexpr int MIN_SAMPLE_RATE = 1000;
+} // namespace
+
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, int sampleRate, int channels,
                                                   std::span<const float> interleaved) {
-    if (sampleRate < 1 || channels < 1) {
+    if (sampleRate < MIN_SAMPLE_RATE || channels < 1) {
         Log::Error("Audio: " + name + " has no valid sample rate or channel count");
         return nullptr;
     }

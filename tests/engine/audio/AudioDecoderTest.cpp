@@ -74,6 +74,8 @@ TEST(AudioClipTest, MonoFeedsBothSidesAndBadFormatsAreRefused) {
     EXPECT_EQ(clip->Samples(), (std::vector<float>{0.25f, 0.25f, -0.5f, -0.5f}));
     Log::SetEchoToStderr(false);
     EXPECT_FALSE(AudioClip::FromSamples("bad", 0, 1, mono));
+    // A broken header's rate of a few hertz would resample to thousands of times its size.
+    EXPECT_FALSE(AudioClip::FromSamples("bad", 2, 1, mono));
     EXPECT_FALSE(AudioClip::FromSamples("bad", 44100, 0, mono));
     Log::SetEchoToStderr(true);
 }
