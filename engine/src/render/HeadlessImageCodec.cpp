@@ -114,6 +114,11 @@ std::optional<Bitmap> HeadlessImageCodec::Decode(std::span<const std::uint8_t> b
     const PixelSize out = format == PictureFormat::Png ? *natural : size;
     if (out.w <= 0 || out.h <= 0)
         return std::nullopt;
+    if (out.w > MAX_SIDE || out.h > MAX_SIDE) {
+        Log::Warning("image: " + std::to_string(out.w) + " x " + std::to_string(out.h) +
+                     " px is too large to decode");
+        return std::nullopt;
+    }
     return Bitmap(out.w, out.h, Color::White());
 }
 

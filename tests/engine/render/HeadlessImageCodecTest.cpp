@@ -49,6 +49,31 @@ TEST(HeadlessImageCodecTest, ReadsPngHeaderAndRejectsTruncated) {
     EXPECT_FALSE(codec.NaturalSize(png, PictureFormat::Png));
 }
 
+// A 24-byte header may claim any size; only what fits the side limit is made into an image.
+TEST(HeadlessImageCodecTest, DecodesWithinTheSideLimitOnly) {
+    HeadlessImageCodec codec;
+    auto png = [](std::uint32_t w, std::uint32_t h) {
+        std::vector<std::uint8_t> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                       0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+        for (std::uint32_t v : {w, h})
+            for (int shift = 24; shift >= 0; shift -= 8)
+                b.push_back(static_cast<std::uint8_t>(v >> shift));
+        return b;
+    };
+    const int max = HeadlessImageCodec::MAX_SIDE;
+    const auto edge = codec.Decode(png(max, 2), PictureFormat::Png, {});
+    ASSERT_TRUE(edge);
+    EXPECT_EQ(edge->Width(), max);
+    EXPECT_FALSE(codec.Decode(png(65536, 65536), PictureFormat::Png, {}));
+    EXPECT_FALSE(codec.Decode(png(max + 1, 1), PictureFormat::Png, {}));
+
+    const std::string svg = R"(<svg width="10" height="10">)";
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(svg.data()),
+                                              svg.size());
+    EXPECT_FALSE(codec.Decode(bytes, PictureFormat::Svg, {1, max + 1}));
+    EXPECT_TRUE(codec.Decode(bytes, PictureFormat::Svg, {max, 1}));
+}
+
 TEST(HeadlessImageCodecTest, ArbitraryBytesGiveASaneSizeOrNone) {
     HeadlessImageCodec codec;
     std::uint32_t seed = 99;
