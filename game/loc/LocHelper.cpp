@@ -74,18 +74,30 @@ LocFile* LocHelper::DefaultFile() {
     return hasDefault && defaultIndex < locFiles.size() ? &locFiles[defaultIndex] : nullptr;
 }
 
-void LocHelper::SaveAsset(bool refresh) {
+bool LocHelper::SaveAsset(bool refresh) {
     if (loseFocus) {
         loseFocus();
     }
+    bool saved = true;
     for (const LocFile& file : locFiles) {
-        file.SaveFile();
+        saved = file.SaveFile() && saved;
+    }
+    if (!saved) {
+        // Reloading now would replace the edits with what the disk still holds.
+        engine::Log::Error("LocHelper: not every file was written; the edits stay unsaved");
+        if (LocFile* defaultFile = DefaultFile(); defaultFile != nullptr) {
+            tags = defaultFile->GetTagsList();
+        }
+        assetHaveChanges = true;
+        guiChanged = true;
+        return false;
     }
     if (refresh) {
         RefreshAssets();
     }
     assetHaveChanges = false;
     guiChanged = false;
+    return true;
 }
 
 void LocHelper::CreateNewLine() {

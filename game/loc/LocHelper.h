@@ -43,7 +43,9 @@ public:
     // DefaultFile() then gives nullptr.
     bool HasDefaultFile() const { return hasDefault; }
     LocFile* DefaultFile();
-    void SaveAsset(bool refresh);
+    // Writes every file, then with `refresh` reads the folder again. When a file cannot be
+    // written nothing is reread, so the edits stay in memory and marked unsaved; false then.
+    bool SaveAsset(bool refresh);
     void CreateNewLine();
     void RemoveEntry(const std::string& tagToRemove);
     void OverwriteTags(const std::vector<std::string>& newTags);

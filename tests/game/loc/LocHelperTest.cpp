@@ -114,6 +114,25 @@ TEST_F(LocHelperTest, TextEditsReachTheDiskOnlyOnSave) {
     EXPECT_EQ(folder.Read("Loc_fr.txt"), "Play\tLancer\nQuit\tQuitter\nBack\tRetour\n");
 }
 
+// A file that cannot be written (here a folder now stands at its path) must not be reread
+// over the edits: they stay in the editor, still marked unsaved, until a save succeeds.
+TEST_F(LocHelperTest, AFailedSaveKeepsTheEditsAndTheUnsavedMark) {
+    helper.SetText(File("FR"), "Play", "Lancer");
+    helper.assetHaveChanges = true;
+    std::filesystem::remove(folder.path / "Loc_fr.txt");
+    std::filesystem::create_directory(folder.path / "Loc_fr.txt");
+
+    EXPECT_FALSE(helper.SaveAsset(true));
+    ASSERT_EQ(helper.locFiles.size(), 2u);
+    EXPECT_EQ(*File("FR").Data.Find("Play"), "Lancer");
+    EXPECT_TRUE(helper.assetHaveChanges);
+
+    std::filesystem::remove(folder.path / "Loc_fr.txt");
+    EXPECT_TRUE(helper.SaveAsset(true));
+    EXPECT_EQ(folder.Read("Loc_fr.txt"), "Play\tLancer\nQuit\tQuitter\nBack\tRetour\n");
+    EXPECT_FALSE(helper.assetHaveChanges);
+}
+
 TEST_F(LocHelperTest, NewFileNameChecks) {
     struct Case {
         const char* typed;
