@@ -1,0 +1,12 @@
+# A frame of the room scene against bare SDL drawing the same; the memory of a long endless walk.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SCENE_BENCH_SDL REQUIRED IMPORTED_TARGET sdl2)
+target_sources(doorsworth-bench PRIVATE scene/RoomBench.cpp scene/RoomSceneBench.cpp)
+target_link_libraries(doorsworth-bench PRIVATE PkgConfig::SCENE_BENCH_SDL)
+target_include_directories(doorsworth-bench PRIVATE scene)
+
+# Run: doorsworth-room-walk [rooms]; prints the peak resident memory (VmHWM).
+add_executable(doorsworth-room-walk scene/RoomBench.cpp scene/RoomWalk.cpp)
+target_link_libraries(doorsworth-room-walk PRIVATE game)
+target_include_directories(doorsworth-room-walk PRIVATE scene)
+doorsworth_warnings(doorsworth-room-walk)

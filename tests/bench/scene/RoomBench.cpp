@@ -1,0 +1,113 @@
+#include "RoomBench.h"
+
+#include "GameComponents.h"
+#include "core/GameEventManager.h"
+#include "core/Prefs.h"
+#include "core/QwPrefs.h"
+#include "model/Game.h"
+#include "model/GameStats.h"
+#include "model/Level.h"
+#include "model/Room.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/app/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/time/Time.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <unistd.h>
+
+namespace doorsworth::bench {
+
+namespace {
+
+constexpr engine::PixelSize FRAME_SIZE{1920, 1080};
+constexpr int MAX_FRAMES_PER_ROOM = 600;
+
+} // namespace
+
+RoomBench::RoomBench(Mode mode) {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("doorsworth-room-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder_);
+    engine::Platform::SetDataFolderOverride(folder_);
+    Prefs::SetInstance(std::make_unique<QwPrefs>());
+
+    harness_ = std::make_unique<engine::Harness>();
+    RegisterGameComponents();
+    engine::Engine::AddSystem(input_, engine::InputSystem::ORDER);
+    engine::Screen::SetSize(FRAME_SIZE);
+    auto recording =
+        std::make_unique<RecordingRenderer>(engine::CreateOffscreenSdlRenderer(FRAME_SIZE));
+    recorder = recording.get();
+    host_ = std::make_unique<engine::RenderHost>(
+        std::move(recording), engine::CreateSdlImageCodec(), engine::CreateSdlTextBackend());
+    harness_->SetRender(true);
+
+    GameProgression& progression = GameProgression::Instance();
+    if (mode == Mode::Infinite) {
+        progression.LoadInfiniteModeProgression(true);
+    } else {
+        progression.SetCurrentGameInfo(
+            GameInfo(7, GameProgression::GetStandardRoomsConfig(), 1, 0, 1));
+    }
+    if (!harness_->LoadScene("Game")) {
+        throw std::runtime_error("the Game scene could not be read");
+    }
+    // Let the scene start and the first room settle.
+    harness_->Step(30);
+}
+
+RoomBench::~RoomBench() {
+    host_.reset();
+    harness_.reset();
+    GameProgression::ResetInstance();
+    GameStats::ResetInstance();
+    GameEventManager::ResetInstance();
+    Prefs::ResetInstance();
+    engine::Time::Reset();
+    engine::Platform::SetDataFolderOverride(std::nullopt);
+    std::filesystem::remove_all(folder_);
+}
+
+void RoomBench::Frame() {
+    engine::Engine::Frame(engine::Harness::FRAME, true);
+}
+
+bool RoomBench::WalkOneRoom() {
+    const Game* game = Game::CurrentGame();
+    if (game == nullptr || game->CurrentLevel() == nullptr ||
+        game->CurrentLevel()->CurrentRoom() == nullptr) {
+        engine::Log::Warning("RoomBench: no room to walk");
+        return false;
+    }
+    const Level* level = game->CurrentLevel();
+    const Room* room = level->CurrentRoom();
+    const int id = room->ID();
+    if (room->GetValidDoor() == Door::Left) {
+        GameEventManager::Instance().DispatchLeft();
+    } else {
+        GameEventManager::Instance().DispatchRight();
+    }
+    auto* animator = engine::GameObject::Find("Scene")->GetComponent<engine::Animator>();
+    bool left = false;
+    for (int i = 0; i < MAX_FRAMES_PER_ROOM; ++i) {
+        Frame();
+        const Game* now = Game::CurrentGame();
+        const bool moved = now != game || now->CurrentLevel() != level ||
+                           now->CurrentLevel()->CurrentRoom() != room ||
+                           now->CurrentLevel()->CurrentRoom()->ID() != id;
+        left = left || moved;
+        if (left && animator->CurrentStateName(0) == "Idle") {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace doorsworth::bench

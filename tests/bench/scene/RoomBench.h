@@ -1,0 +1,43 @@
+#pragma once
+
+#include "RecordingRenderer.h"
+
+#include "model/GameProgression.h"
+
+#include "engine/harness/Harness.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderHost.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace doorsworth::bench {
+
+// The shipped "Game" scene run as the app runs it, with the software renderer drawing
+// offscreen at 1920 x 1080 every frame, on a fresh data folder of its own (removed at the
+// end). `recorder` stays owned by the render host.
+class RoomBench {
+public:
+    enum class Mode { Campaign, Infinite };
+
+    explicit RoomBench(Mode mode);
+    ~RoomBench();
+    RoomBench(const RoomBench&) = delete;
+    RoomBench& operator=(const RoomBench&) = delete;
+
+    // Steps one frame of 1/60 s, logic and rendering.
+    static void Frame();
+    // Picks the door that leads on and steps until the next room stands at rest; false when
+    // that did not happen within a few seconds.
+    bool WalkOneRoom();
+
+    RecordingRenderer* recorder = nullptr;
+
+private:
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::Harness> harness_;
+    std::unique_ptr<engine::RenderHost> host_;
+    engine::InputSystem input_;
+};
+
+} // namespace doorsworth::bench
