@@ -39,36 +39,36 @@ std::string ReadText(const std::filesystem::path& file) {
     return text.str();
 }
 
-} // namespace
-
-// Cached by file, like the audio resources.
-std::shared_ptr<const AnimationClip> AnimationResources::Clip(const std::string& path) {
-    const auto file = Find(path, "AnimationClip", "clip");
+// Loads a file of `kind` once; cached by file, like the audio resources.
+template <typename T, typename Parse>
+std::shared_ptr<const T> Cached(std::map<std::string, std::shared_ptr<const T>>& cache,
+                                const std::string& path, const char* kind, const char* what,
+                                Parse parse) {
+    const auto file = Find(path, kind, what);
     if (!file) {
         return nullptr;
     }
     const std::string key = file->lexically_normal().string();
-    if (auto it = Clips().find(key); it != Clips().end()) {
+    if (auto it = cache.find(key); it != cache.end()) {
         return it->second;
     }
-    std::shared_ptr<const AnimationClip> clip = AnimationClip::Parse(ReadText(*file), path);
-    Clips()[key] = clip;
-    return clip;
+    std::shared_ptr<const T> loaded = parse(ReadText(*file));
+    cache[key] = loaded;
+    return loaded;
+}
+
+} // namespace
+
+std::shared_ptr<const AnimationClip> AnimationResources::Clip(const std::string& path) {
+    return Cached(Clips(), path, "AnimationClip", "clip",
+                  [&](const std::string& text) { return AnimationClip::Parse(text, path); });
 }
 
 std::shared_ptr<const AnimatorController> AnimationResources::Controller(const std::string& path) {
-    const auto file = Find(path, "AnimatorController", "controller");
-    if (!file) {
-        return nullptr;
-    }
-    const std::string key = file->lexically_normal().string();
-    if (auto it = Controllers().find(key); it != Controllers().end()) {
-        return it->second;
-    }
-    std::shared_ptr<const AnimatorController> controller =
-        AnimatorController::Parse(ReadText(*file), path, &AnimationResources::Clip);
-    Controllers()[key] = controller;
-    return controller;
+    return Cached(Controllers(), path, "AnimatorController", "controller",
+                  [&](const std::string& text) {
+                      return AnimatorController::Parse(text, path, &AnimationResources::Clip);
+                  });
 }
 
 void AnimationResources::ClearCache() {
