@@ -24,6 +24,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -330,6 +331,39 @@ TEST_F(GameSceneTest, EachModeKeepsItsOwnPartOfTheHudAndTheHudFollowsTheDoors) {
                 harness->Find("HUD")->FindChild("Score/Current")->GetComponent<engine::Text>();
             EXPECT_EQ(current->text, "1");
         }
+    }
+}
+
+// The slider stretches its handle over the area's height: a marker given its full height
+// as sizeDelta came out twice as tall as wide and ran off the top of the screen.
+TEST_F(GameSceneTest, HudPicturesStayOnScreenAndTheProgressMarkersKeepTheirShape) {
+    const engine::PixelSize sizes[] = {{1920, 1080}, {1024, 768}, {2340, 1080}};
+    for (const auto size : sizes) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        TearDown();
+        SetUp();
+        engine::Screen::SetSize(size);
+        Load();
+        harness->Step();
+        for (const char* path :
+             {"ProgressBar", "ProgressBar/Didoz/Area/Handle", "ProgressBar/Goal", "PauseButton"}) {
+            const engine::GameObject* part = harness->Find("HUD")->FindChild(path);
+            if (part == nullptr) {
+                continue;
+            }
+            const auto rect = part->GetComponent<engine::RectTransform>()->ScreenRect();
+            ASSERT_TRUE(rect.has_value()) << path;
+            EXPECT_GE(rect->x, 0.0f) << path;
+            EXPECT_GE(rect->y, 0.0f) << path;
+            EXPECT_LE(rect->x + rect->w, static_cast<float>(size.w)) << path;
+            EXPECT_LE(rect->y + rect->h, static_cast<float>(size.h)) << path;
+        }
+        const auto marker = harness->Find("HUD")
+                                ->FindChild("ProgressBar/Didoz/Area/Handle")
+                                ->GetComponent<engine::RectTransform>()
+                                ->ScreenRect();
+        ASSERT_TRUE(marker.has_value());
+        EXPECT_NEAR(marker->w, marker->h, 0.5f) << "the marker's picture is square";
     }
 }
 
