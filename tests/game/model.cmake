@@ -20,4 +20,8 @@ if(TARGET doorsworth-inspect)
   add_test(NAME inspect_bad_arguments_exit_2
     COMMAND sh -c "\"$0\" --seed seven 2>/dev/null; test $? -eq 2" $<TARGET_FILE:doorsworth-inspect>)
   add_test(NAME inspect_help_exit_0 COMMAND doorsworth-inspect --help)
+  # A save folder that is not there is an error, not a fresh profile.
+  add_test(NAME inspect_missing_saves_exit_2
+    COMMAND sh -c "\"$0\" --profile 3 --saves /nonexistent/SavesDir 2>/dev/null; test $? -eq 2"
+      $<TARGET_FILE:doorsworth-inspect>)
 endif()

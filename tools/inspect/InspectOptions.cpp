@@ -1,5 +1,7 @@
 #include "InspectOptions.h"
 
+#include "core/Constants.h"
+
 #include <charconv>
 #include <cstdint>
 
@@ -20,7 +22,48 @@ std::optional<int> ParseInt(std::string_view text, std::int64_t min, std::int64_
 InspectParseResult Fail(std::string message) {
     return {std::nullopt, std::move(message)};
 }
+
+bool TakesValue(std::string_view arg) {
+    for (const char* name : {"--seed", "--mode", "--rooms", "--wrong-doors", "--decorations",
+                             "--wall-colors", "--profile", "--saves", "--assets"}) {
+        if (arg == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The combinations that name no single game info, or options that do not apply to it.
+std::string Conflict(const InspectOptions& options, bool roomsGiven) {
+    if (options.seed && options.ReadsSaves()) {
+        return options.profile ? "--seed and --profile both name the game; give one of them"
+                               : "--seed and --saves both name the game; give one of them";
+    }
+    if (options.profile && options.mode != InspectMode::Campaign) {
+        return "--profile is a campaign profile; it does not go with --mode " +
+               std::string(InspectModeName(options.mode));
+    }
+    if (options.saves && !options.profile && options.mode != InspectMode::Infinite) {
+        return options.mode == InspectMode::Challenge
+                   ? "--saves: challenges are not saved; use --mode infinite or --profile N"
+                   : "--saves needs --profile N (campaign) or --mode infinite";
+    }
+    if (!options.seed && !options.ReadsSaves()) {
+        return "--seed N is required (or --profile N, or --mode infinite --saves DIR)";
+    }
+    if (roomsGiven && options.mode == InspectMode::Campaign) {
+        return "--rooms is for the infinite and challenge modes; campaign floors have fixed rooms";
+    }
+    return {};
+}
 } // namespace
+
+RoomResourceCounts InspectOptions::CountsOver(RoomResourceCounts base) const {
+    base.WrongDoors = wrongDoors.value_or(base.WrongDoors);
+    base.CenterDecorations = centerDecorations.value_or(base.CenterDecorations);
+    base.WallColors = wallColors.value_or(base.WallColors);
+    return base;
+}
 
 InspectParseResult InspectOptions::Parse(const std::vector<std::string_view>& args) {
     InspectOptions options;
@@ -31,10 +74,7 @@ InspectParseResult InspectOptions::Parse(const std::vector<std::string_view>& ar
             options.help = true;
             return {options, {}};
         }
-        const bool takesValue = arg == "--seed" || arg == "--mode" || arg == "--rooms" ||
-                                arg == "--wrong-doors" || arg == "--decorations" ||
-                                arg == "--wall-colors";
-        if (!takesValue) {
+        if (!TakesValue(arg)) {
             return Fail("unknown argument '" + std::string(arg) + "'");
         }
         if (i + 1 >= args.size()) {
@@ -48,6 +88,17 @@ InspectParseResult InspectOptions::Parse(const std::vector<std::string_view>& ar
             if (!options.seed) {
                 return Fail(shown + ": the seed is a 32-bit signed integer");
             }
+        } else if (arg == "--profile") {
+            options.profile = ParseInt(value, 1, Constants::NB_PROFILES);
+            if (!options.profile) {
+                return Fail(shown + ": profiles run from 1 to " +
+                            std::to_string(Constants::NB_PROFILES));
+            }
+        } else if (arg == "--saves" || arg == "--assets") {
+            if (value.empty()) {
+                return Fail(std::string(arg) + " needs a folder");
+            }
+            (arg == "--saves" ? options.saves : options.assets) = std::filesystem::path(value);
         } else if (arg == "--mode") {
             if (value == "campaign") {
                 options.mode = InspectMode::Campaign;
@@ -72,41 +123,52 @@ InspectParseResult InspectOptions::Parse(const std::vector<std::string_view>& ar
                             std::to_string(MAX_RESOURCE_COUNT));
             }
             if (arg == "--wrong-doors") {
-                options.counts.WrongDoors = *count;
+                options.wrongDoors = count;
             } else if (arg == "--decorations") {
-                options.counts.CenterDecorations = *count;
+                options.centerDecorations = count;
             } else {
-                options.counts.WallColors = *count;
+                options.wallColors = count;
             }
         }
     }
-    if (!options.seed) {
-        return Fail("--seed N is required");
-    }
-    if (roomsGiven && options.mode == InspectMode::Campaign) {
-        return Fail("--rooms is for the infinite and challenge modes; campaign floors have "
-                    "fixed rooms");
+    if (std::string conflict = Conflict(options, roomsGiven); !conflict.empty()) {
+        return Fail(std::move(conflict));
     }
     return {options, {}};
 }
 
 const char* InspectOptions::Usage() {
     return "Usage: doorsworth-inspect --seed N [--mode campaign|infinite|challenge] [--rooms N]\n"
-           "                          [--wrong-doors N] [--decorations N] [--wall-colors N]\n"
+           "       doorsworth-inspect --profile N [--saves DIR]\n"
+           "       doorsworth-inspect --mode infinite --saves DIR [--rooms N]\n"
+           "       each with [--assets DIR] [--wrong-doors N] [--decorations N] "
+           "[--wall-colors N]\n"
            "\n"
            "Prints, as JSON, the mansion that a game seed builds: every room with its valid\n"
            "door, wrong-door figure, centre decoration, wall colour, layout and door plates.\n"
+           "The seed is given, or read from a save folder, which is never changed.\n"
            "\n"
-           "  --seed N          the game seed (a 32-bit signed integer); required\n"
+           "  --seed N          the game seed (a 32-bit signed integer)\n"
+           "  --profile N       read campaign profile N (1 to 10) from the save folder: its\n"
+           "                    seed, and its progress under \"progress\"\n"
+           "  --saves DIR       the save folder (the one holding prefs.sav and prefs.md5);\n"
+           "                    the player's own when --profile comes without it. With\n"
+           "                    --mode infinite, the stored infinite run is read\n"
            "  --mode M          campaign (default): the five floors and the super level;\n"
            "                    infinite or challenge: the endless level\n"
            "  --rooms N         rooms of the endless level to print (default 50)\n"
-           "  --wrong-doors N   wrong-door figures in the room resources (default 10)\n"
-           "  --decorations N   centre decorations in the room resources (default 10)\n"
-           "  --wall-colors N   wall colours in the room resources (default 8)\n"
+           "  --assets DIR      the assets folder whose Resources/Scenes/Game.yaml gives the\n"
+           "                    room resource counts (default: the game's own)\n"
+           "  --wrong-doors N   wrong-door figures, in place of the count read\n"
+           "  --decorations N   centre decorations, in place of the count read\n"
+           "  --wall-colors N   wall colours, in place of the count read\n"
            "  --help            this text\n"
            "\n"
-           "Exit status: 0 on success, 2 for bad arguments.\n";
+           "When the room resources cannot be read, the counts are 10, 10 and 8.\n"
+           "\n"
+           "Exit status: 0 on success, 1 when the output cannot be written, 2 for bad\n"
+           "arguments or a save folder that gives no game (no such profile, a missing or\n"
+           "damaged save).\n";
 }
 
 } // namespace doorsworth::inspect

@@ -59,12 +59,31 @@ void WriteRooms(std::ostringstream& out, const Level& level, std::size_t count,
 
 std::string MansionJson::Write(const GameInfo& info, InspectMode mode,
                                const RoomResourceCounts& counts, int endlessRooms) {
+    return Compose(info, nullptr, mode, counts, endlessRooms);
+}
+
+std::string MansionJson::Write(const SavedGame& saved, InspectMode mode,
+                               const RoomResourceCounts& counts, int endlessRooms) {
+    return Compose(saved.info, &saved, mode, counts, endlessRooms);
+}
+
+std::string MansionJson::Compose(const GameInfo& info, const SavedGame* saved, InspectMode mode,
+                                 const RoomResourceCounts& counts, int endlessRooms) {
     BuildSettings settings(mode, counts);
     const RoomResourceCounts used = RoomResourceCounts::Current();
 
     std::ostringstream out;
     out << "{\n  \"seed\": " << info.Seed << ",\n  \"mode\": \"" << InspectModeName(mode)
-        << "\",\n  \"resourceCounts\": {\"WrongDoors\": " << used.WrongDoors
+        << "\",\n";
+    if (saved != nullptr) {
+        if (saved->profile) {
+            out << "  \"profile\": " << *saved->profile << ",\n";
+        }
+        out << "  \"progress\": {\"CurrentLevelId\": " << saved->info.CurrentLevelId
+            << ", \"MaxLevelId\": " << saved->info.MaxLevelId
+            << ", \"MaxRoomReached\": " << saved->info.MaxRoomReached << "},\n";
+    }
+    out << "  \"resourceCounts\": {\"WrongDoors\": " << used.WrongDoors
         << ", \"CenterDecorations\": " << used.CenterDecorations
         << ", \"WallColors\": " << used.WallColors << "},\n";
 

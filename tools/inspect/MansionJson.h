@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InspectMode.h"
+#include "SavedGame.h"
 
 #include "model/GameInfo.h"
 #include "model/RoomResourceCounts.h"
@@ -17,6 +18,14 @@ class MansionJson {
 public:
     static std::string Write(const GameInfo& info, InspectMode mode,
                              const RoomResourceCounts& counts, int endlessRooms);
+    // The same for a game read from a save, with "profile" (when it has one) and "progress":
+    // the info's CurrentLevelId, MaxLevelId and MaxRoomReached.
+    static std::string Write(const SavedGame& saved, InspectMode mode,
+                             const RoomResourceCounts& counts, int endlessRooms);
+
+private:
+    static std::string Compose(const GameInfo& info, const SavedGame* saved, InspectMode mode,
+                               const RoomResourceCounts& counts, int endlessRooms);
 };
 
 } // namespace doorsworth::inspect
