@@ -258,6 +258,11 @@ void GameController::OnPauseMenuClosed() {
 
 void GameController::OnChallengeModeTimerFinished() {
     engine::Time::SetTimeScale(0.0f);
+    // Time is up: a door chosen now would count in the statistics and start an animation the
+    // stopped clock never plays. The results screen's restart goes back to room 0, which takes
+    // choices again.
+    processInputs = false;
+    inputQueue.clear();
     int best = 0;
     if (doorsworth::Game* current = Game::CurrentGame(); current && current->CurrentLevel()) {
         best = current->CurrentLevel()->MaxRoomReached();

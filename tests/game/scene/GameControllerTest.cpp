@@ -216,6 +216,26 @@ struct LeavingCase {
     bool saves;
 };
 
+TEST_F(GameControllerTest, ChoicesAfterTheChallengeTimeIsUpAreIgnoredUntilTheFloorRestarts) {
+    PlayChallenge(1);
+    BuildScene();
+    ASSERT_TRUE(harness->StepUntil(
+        [this] { return recorder->Count("OnChallengeModeTimerFinished") > 0; }, 60 * 61));
+    Choose(ValidDoor());
+    Choose(Other(ValidDoor()));
+    harness->Step(3);
+    EXPECT_EQ(Choices(), 0u);
+    EXPECT_EQ(State(), "Idle");
+
+    // The results screen's "same again": back to room 0 and a fresh countdown.
+    CurrentLevel().RestartLevel(true);
+    GameEventManager::Instance().DispatchRestartTimer();
+    harness->Step();
+    EXPECT_TRUE(controller->ProcessInputs());
+    PassRoom();
+    EXPECT_EQ(CurrentRoomID(), 1);
+}
+
 class LeavingTheSceneTest : public testing::RoomSceneFixture,
                             public ::testing::WithParamInterface<LeavingCase> {};
 
