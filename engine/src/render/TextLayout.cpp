@@ -90,13 +90,11 @@ public:
         }
         // Leading neutral characters take the script of the first character that has one.
         if (script) {
-            for (std::size_t i = 0; i < text.size() && !ScriptOf(text[i]); ++i) {
-                for (std::size_t j = i; j < text.size(); ++j)
-                    if (const TextScript* s = ScriptOf(text[j])) {
-                        scriptOf_[i] = *s;
-                        break;
-                    }
-            }
+            std::size_t first = 0;
+            while (!ScriptOf(text[first]))
+                ++first;
+            for (std::size_t i = 0; i < first; ++i)
+                scriptOf_[i] = *ScriptOf(text[first]);
         }
     }
 
@@ -194,6 +192,31 @@ TextLayout TextLayout::Build(std::string_view utf8, const TextStyle& style, Font
     auto fits = [&](std::size_t b, std::size_t e) {
         return !wrap || builder.Measure(text, b, TrimEnd(text, b, e)) <= style.maxWidth;
     };
+    // Whether the line [b, e) fits, where [j, e) is one unit: growing parts of the unit are
+    // tried first, so a unit many lines wide (a long word, a long number) is refused after
+    // measuring about two lines rather than all of it, line after line.
+    auto unitFits = [&](std::size_t b, std::size_t j, std::size_t e) {
+        if (!wrap)
+            return true;
+        for (std::size_t step = 1; j + step < e; step *= 2)
+            if (!fits(b, j + step))
+                return false;
+        return fits(b, e);
+    };
+    // The end of the unit that starts at or contains j; the last one found is kept, as every
+    // line of a long word asks for the same end.
+    std::size_t unitFrom = 0;
+    std::size_t unitEnd = 0;
+    auto endOfUnit = [&](std::size_t j, std::size_t limit) {
+        if (j >= unitFrom && j < unitEnd && unitEnd <= limit)
+            return unitEnd;
+        std::size_t e = j + 1;
+        while (e < limit && !BreakAfter(text, e - 1))
+            ++e;
+        unitFrom = j;
+        unitEnd = e;
+        return e;
+    };
     auto emit = [&](std::size_t b, std::size_t e) {
         TextLine line;
         line.runs = builder.Runs(text, b, TrimEnd(text, b, e));
@@ -218,10 +241,8 @@ TextLayout TextLayout::Build(std::string_view utf8, const TextStyle& style, Font
             std::size_t best = s;
             std::size_t j = s;
             while (j < paragraphEnd) {
-                std::size_t e = j + 1;
-                while (e < paragraphEnd && !BreakAfter(text, e - 1))
-                    ++e;
-                if (!fits(s, e))
+                const std::size_t e = endOfUnit(j, paragraphEnd);
+                if (!unitFits(s, j, e))
                     break;
                 best = e;
                 j = e;

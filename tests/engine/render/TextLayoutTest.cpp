@@ -47,6 +47,8 @@ TEST(TextLayoutTest, BreaksLines) {
         {"", 100, {}},
         // A word wider than the line breaks between its letters.
         {"abcdefgh", 20, {"abcd", "efgh"}},
+        {"go abcdefghijklmn", 20, {"go", "abcd", "efgh", "ijkl", "mn"}},
+        {"abcdefghij k lm", 20, {"abcd", "efgh", "ij k", "lm"}},
         {"x", 1, {"x"}},
         // Chinese breaks between characters, never before closing punctuation.
         {"门后有鬼", 20, {"门后", "有鬼"}},
