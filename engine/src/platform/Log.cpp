@@ -37,8 +37,12 @@ void Log::Write(LogChannel channel, std::string_view message) {
     }
 }
 
-Log::Sink Log::SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
+Log::Sink Log::SetSink(Sink sink) {
+    return std::exchange(CurrentSink(), std::move(sink));
+}
 
-void Log::SetEchoToStderr(bool echo) { EchoToStderr() = echo; }
+void Log::SetEchoToStderr(bool echo) {
+    EchoToStderr() = echo;
+}
 
 } // namespace engine

@@ -41,7 +41,9 @@ PlatformId Platform::Current() {
     return FromEnvironment();
 }
 
-void Platform::SetOverride(std::optional<PlatformId> platform) { PlatformOverride() = platform; }
+void Platform::SetOverride(std::optional<PlatformId> platform) {
+    PlatformOverride() = platform;
+}
 
 std::string_view Platform::Name(PlatformId platform) {
     switch (platform) {

@@ -2,6 +2,8 @@
 
 namespace engine {
 
-std::string_view AppVersion() { return DOORSWORTH_VERSION; }
+std::string_view AppVersion() {
+    return DOORSWORTH_VERSION;
+}
 
 } // namespace engine

@@ -21,13 +21,27 @@ Clock& State() {
 }
 } // namespace
 
-float Time::DeltaTime() { return static_cast<float>(State().delta); }
-double Time::TimeSinceStart() { return State().sinceStart; }
-float Time::UnscaledDeltaTime() { return static_cast<float>(State().unscaledDelta); }
-double Time::UnscaledTimeSinceStart() { return State().unscaledSinceStart; }
-std::int64_t Time::FrameCount() { return State().frames; }
-float Time::TimeScale() { return State().scale; }
-void Time::SetTimeScale(float scale) { State().scale = std::max(0.0f, scale); }
+float Time::DeltaTime() {
+    return static_cast<float>(State().delta);
+}
+double Time::TimeSinceStart() {
+    return State().sinceStart;
+}
+float Time::UnscaledDeltaTime() {
+    return static_cast<float>(State().unscaledDelta);
+}
+double Time::UnscaledTimeSinceStart() {
+    return State().unscaledSinceStart;
+}
+std::int64_t Time::FrameCount() {
+    return State().frames;
+}
+float Time::TimeScale() {
+    return State().scale;
+}
+void Time::SetTimeScale(float scale) {
+    State().scale = std::max(0.0f, scale);
+}
 
 std::int64_t Time::TickCount() {
     timespec now{};
@@ -52,6 +66,8 @@ void Time::BeginFrame(double realSecondsElapsed) {
     ++clock.frames;
 }
 
-void Time::Reset() { State() = Clock{}; }
+void Time::Reset() {
+    State() = Clock{};
+}
 
 } // namespace engine
