@@ -9,8 +9,8 @@
 
 namespace doorsworth::bench {
 
-// Passes everything to the real renderer and keeps, while recording, each texture's picture
-// and the frame's draw calls, so that bare SDL can draw exactly the same frame. Owns the
+// Passes everything to the real renderer and keeps, while recording, each new texture's
+// picture and the frame's draw calls, so that bare SDL can draw exactly the same frame. Owns the
 // inner renderer; the texture keys stay valid while the textures live in the scene.
 class RecordingRenderer : public engine::Renderer {
 public:
@@ -29,7 +29,7 @@ public:
     engine::PixelSize OutputSize() const override { return inner_->OutputSize(); }
     std::shared_ptr<engine::Texture> CreateTexture(const engine::Bitmap& image) override {
         auto texture = inner_->CreateTexture(image);
-        if (texture) {
+        if (texture && recording) {
             pictures[texture.get()] = image;
         }
         return texture;

@@ -31,7 +31,7 @@ constexpr int MAX_FRAMES_PER_ROOM = 600;
 
 } // namespace
 
-RoomBench::RoomBench(Mode mode) {
+RoomBench::RoomBench(Mode mode, bool record) {
     folder_ = std::filesystem::temp_directory_path() /
               ("doorsworth-room-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder_);
@@ -45,6 +45,7 @@ RoomBench::RoomBench(Mode mode) {
     auto recording =
         std::make_unique<RecordingRenderer>(engine::CreateOffscreenSdlRenderer(FRAME_SIZE));
     recorder = recording.get();
+    recorder->recording = record;
     host_ = std::make_unique<engine::RenderHost>(
         std::move(recording), engine::CreateSdlImageCodec(), engine::CreateSdlTextBackend());
     harness_->SetRender(true);

@@ -20,7 +20,9 @@ class RoomBench {
 public:
     enum class Mode { Campaign, Infinite };
 
-    explicit RoomBench(Mode mode);
+    // `record`: keep the pictures and draw calls for a bare SDL replay; off for a memory
+    // figure that should be the game's own.
+    RoomBench(Mode mode, bool record);
     ~RoomBench();
     RoomBench(const RoomBench&) = delete;
     RoomBench& operator=(const RoomBench&) = delete;

@@ -12,7 +12,7 @@ using doorsworth::bench::RoomBench;
 // A frame of floor 1's first room at rest: the controller, the animators, the HUD and the
 // drawing of every sprite and text.
 void BM_RoomSceneFrame(benchmark::State& state) {
-    RoomBench bench(RoomBench::Mode::Campaign);
+    RoomBench bench(RoomBench::Mode::Campaign, true);
     RoomBench::Frame();
     bench.recorder->recording = false;
     for (auto _ : state) {
@@ -25,7 +25,7 @@ BENCHMARK(BM_RoomSceneFrame)->Unit(benchmark::kMillisecond);
 // Bare SDL: the room's pictures as textures of a software renderer of its own, drawn in the
 // recorded order with the recorded tints, mirroring, turns and clips, then presented.
 void BM_RoomSceneFrameBareSdl(benchmark::State& state) {
-    RoomBench bench(RoomBench::Mode::Campaign);
+    RoomBench bench(RoomBench::Mode::Campaign, true);
     RoomBench::Frame();
     bench.recorder->recording = false;
     const auto& ops = bench.recorder->ops;

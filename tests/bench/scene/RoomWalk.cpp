@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "doorsworth-room-walk: rooms must be a positive number\n");
         return 2;
     }
-    doorsworth::bench::RoomBench bench(doorsworth::bench::RoomBench::Mode::Infinite);
+    doorsworth::bench::RoomBench bench(doorsworth::bench::RoomBench::Mode::Infinite, false);
     std::printf("loaded: VmHWM %ld kB, VmRSS %ld kB\n", StatusKilobytes("VmHWM:"),
                 StatusKilobytes("VmRSS:"));
     for (int i = 1; i <= rooms; ++i) {
