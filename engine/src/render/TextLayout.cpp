@@ -192,13 +192,14 @@ TextLayout TextLayout::Build(std::string_view utf8, const TextStyle& style, Font
     auto fits = [&](std::size_t b, std::size_t e) {
         return !wrap || builder.Measure(text, b, TrimEnd(text, b, e)) <= style.maxWidth;
     };
-    // Whether the line [b, e) fits, where [j, e) is one unit: growing parts of the unit are
-    // tried first, so a unit many lines wide (a long word, a long number) is refused after
-    // measuring about two lines rather than all of it, line after line.
+    // Whether the line [b, e) fits, where [j, e) is one unit. Of a long unit (a long word, a
+    // long number) growing parts are tried first, so one many lines wide is refused after
+    // measuring about two lines rather than all of it, line after line. Words of ordinary
+    // length are measured once.
     auto unitFits = [&](std::size_t b, std::size_t j, std::size_t e) {
         if (!wrap)
             return true;
-        for (std::size_t step = 1; j + step < e; step *= 2)
+        for (std::size_t step = 64; j + step < e; step *= 2)
             if (!fits(b, j + step))
                 return false;
         return fits(b, e);

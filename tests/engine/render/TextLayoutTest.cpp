@@ -67,6 +67,19 @@ TEST(TextLayoutTest, BreaksLines) {
     }
 }
 
+// Long enough that the line is measured in growing parts of the word, not in one go.
+TEST(TextLayoutTest, AWordManyLinesLongIsCutBetweenItsLetters) {
+    const std::string word(149, 'w');
+    HeadlessFontBackend backend;
+    const TextLayout layout = TextLayout::Build("go " + word + " on", Style(20), backend);
+    const std::vector<std::string> lines = LinesOf(layout);
+    ASSERT_EQ(lines.size(), 39u);
+    EXPECT_EQ(lines.front(), "go");
+    for (std::size_t i = 1; i < 38; ++i)
+        EXPECT_EQ(lines[i], "wwww") << i;
+    EXPECT_EQ(lines.back(), "w on"); // the end of the word shares a line with the next
+}
+
 TEST(TextLayoutTest, GlyphsMissingFromTheFirstFontFallBackPerRun) {
     HeadlessFontBackend backend;
     const TextLayout layout = TextLayout::Build("Play 开始 now", Style(0), backend);
