@@ -172,7 +172,11 @@ const std::filesystem::path& Resources::Root() {
 
 void Resources::AddLoader(std::type_index type, std::string kind,
                           std::vector<std::string> extensions, ErasedLoader load) {
-    State().loaders[type] = LoaderEntry{std::move(kind), std::move(extensions), std::move(load)};
+    ResourceState& s = State();
+    s.loaders[type] = LoaderEntry{std::move(kind), std::move(extensions), std::move(load)};
+    // What the previous loader of this type made is not served in the new one's name.
+    std::erase_if(s.cache, [type](const auto& entry) { return entry.first.first == type; });
+    std::erase_if(s.byFile, [type](const auto& entry) { return entry.first.first == type; });
 }
 
 std::shared_ptr<const void> Resources::LoadErased(std::type_index type, std::string_view path) {
@@ -247,6 +251,7 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnused() {
 
 void Resources::ClearCache() {
     State().cache.clear();
+    State().byFile.clear();
 }
 
 } // namespace engine

@@ -73,6 +73,31 @@ TEST_F(ResourcesTest, LoadersRegisteredByTypeServeTheirKind) {
     EXPECT_FALSE(Resources::Exists("NoSuchKind", "Data/notes"));
 }
 
+// Both cache tables forget: a file changed on disk is read again after ClearCache, and a loader
+// registered anew makes its own objects rather than serving the old loader's.
+TEST_F(ResourcesTest, ClearCacheAndANewLoaderForgetEverySpelling) {
+    auto root = std::filesystem::temp_directory_path() / "doorsworth-resources-clear";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Data");
+    auto write = [&root](const char* text) { std::ofstream(root / "Data" / "note.txt") << text; };
+    write("first");
+    Resources::SetRoot(root);
+    EXPECT_EQ(Resources::LoadText("Data/note")->text, "first");
+    write("second");
+    Resources::ClearCache();
+    EXPECT_EQ(Resources::LoadText("Data/note")->text, "second");
+    EXPECT_EQ(Resources::LoadText("data/NOTE")->text, "second");
+
+    for (const char* mark : {"one", "two"}) {
+        Resources::RegisterLoader<Upper>("Upper", {".txt"},
+                                         [mark](const std::filesystem::path&, std::string_view) {
+                                             return std::make_shared<Upper>(Upper{mark});
+                                         });
+        EXPECT_EQ(Resources::Load<Upper>("Data/note")->text, mark);
+    }
+    std::filesystem::remove_all(root);
+}
+
 TEST(AssetsFolderTest, EnvironmentThenBesideTheExecutableThenCompiledIn) {
     auto root = std::filesystem::temp_directory_path() / "doorsworth-assets-test";
     std::filesystem::remove_all(root);
