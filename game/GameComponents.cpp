@@ -1,5 +1,6 @@
 #include "GameComponents.h"
 
+#include "audio/AudioComponents.h"
 #include "core/Bootstrap.h"
 #include "core/LoggerTester.h"
 #include "loc/LocComponents.h"
@@ -14,6 +15,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Register<LoggerTester>("LoggerTester");
     RegisterLocComponents();
     RegisterSceneComponents();
+    RegisterAudioComponents();
 }
 
 } // namespace doorsworth

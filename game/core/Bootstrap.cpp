@@ -1,5 +1,6 @@
 #include "core/Bootstrap.h"
 
+#include "audio/AudioManager.h"
 #include "core/Boot.h"
 #include "loc/FolderTextSource.h"
 #include "loc/Loc.h"
@@ -24,7 +25,9 @@ void RescheduleReminders() {}
 
 // Creates the persistent audio object and starts its routine that applies the stored volumes
 // one frame later.
-void StartAudio() {}
+void StartAudio() {
+    AudioManager::Instance().Init();
+}
 
 // Creates the analytics service, which hears OnLaunchGame at the end of the start-up.
 void StartAnalytics() {}

@@ -1,0 +1,60 @@
+#include "audio/AudioBoss.h"
+
+#include "audio/AudioManager.h"
+#include "audio/BossAudioTable.h"
+#include "core/GameEventManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+
+namespace doorsworth {
+
+void AudioBoss::Start() {
+    auto& hub = GameEventManager::Instance();
+    hub.OnBossFail.Subscribe(this, &AudioBoss::OnBossFail);
+    hub.OnBossHit.Subscribe(this, &AudioBoss::OnBossHit);
+    hub.OnBossIntro.Subscribe(this, &AudioBoss::OnBossIntro);
+    hub.OnDidozLastHitBoss.Subscribe(this, &AudioBoss::OnDidozLastHitBoss);
+    hub.OnDidozDeath.Subscribe(this, &AudioBoss::OnDidozDeath);
+    loadedListener_ = engine::SceneManager::AddLoadedListener(
+        [this](engine::Scene& scene, engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
+}
+
+void AudioBoss::OnDestroy() {
+    auto& hub = GameEventManager::Instance();
+    hub.OnBossFail.Unsubscribe(this, &AudioBoss::OnBossFail);
+    hub.OnBossHit.Unsubscribe(this, &AudioBoss::OnBossHit);
+    hub.OnBossIntro.Unsubscribe(this, &AudioBoss::OnBossIntro);
+    hub.OnDidozLastHitBoss.Unsubscribe(this, &AudioBoss::OnDidozLastHitBoss);
+    hub.OnDidozDeath.Unsubscribe(this, &AudioBoss::OnDidozDeath);
+    if (loadedListener_ != 0) {
+        engine::SceneManager::RemoveListener(loadedListener_);
+        loadedListener_ = 0;
+    }
+}
+
+void AudioBoss::InitAudio() {
+    const engine::Weak<engine::AudioSource> source(AudioManager::Instance().SfxSource1());
+    bossFail.emplace(BossFailAudioClips, source, 1.0f);
+    bossHit.emplace(BossHitAudioClips, source, 1.0f);
+    bossIntro.emplace(BossIntroAudioClips, source, 1.0f);
+    bossLastHit.emplace(BossLastHitAudioClips, source, 1.0f);
+    const BossAudioTable* table = BossAudioTable::Main();
+    if (table == nullptr) {
+        engine::Log::Warning("AudioBoss: no boss scene table; Didoz's defeat stays silent");
+    }
+    didozDeath.emplace(table != nullptr ? table->didozDeathClips : RandomSound::Clips{}, source,
+                       1.0f);
+}
+
+void AudioBoss::Play(std::optional<RandomSound>& set) {
+    if (set) {
+        set->PlayNextRandomSound();
+    }
+}
+
+void AudioBoss::OnSceneLoaded(engine::Scene&, engine::LoadSceneMode) {
+    engine::GameObject::Destroy(*this);
+}
+
+} // namespace doorsworth

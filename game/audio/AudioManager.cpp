@@ -1,0 +1,259 @@
+#include "audio/AudioManager.h"
+
+#include "audio/AudioMenus.h"
+#include "audio/BossAudioTable.h"
+#include "core/Constants.h"
+#include "core/GameEventManager.h"
+#include "core/Prefs.h"
+#include "scene/RoomResources.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Template.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace doorsworth {
+
+namespace {
+
+engine::Weak<AudioManager> instance;
+
+float Lerp(float from, float to, float f) {
+    return from + (to - from) * std::clamp(f, 0.0f, 1.0f);
+}
+
+// The clip of the room range of `roomID` in one of the room scene's four-clip lists; null (with
+// a log line) when the list is too short.
+std::shared_ptr<const engine::AudioClip> ClipForRoom(const RoomResources::Clips& clips, int roomID,
+                                                     const char* listName) {
+    const auto index = static_cast<std::size_t>(AudioManager::RoomRangeIndex(roomID));
+    if (index >= clips.size()) {
+        engine::Log::Warning(std::string("AudioManager: the room scene's ") + listName +
+                             " has no clip " + std::to_string(index));
+        return nullptr;
+    }
+    return clips[index];
+}
+
+} // namespace
+
+AudioManager& AudioManager::Instance() {
+    if (AudioManager* manager = instance.Get()) {
+        return *manager;
+    }
+    engine::Scene& kept = engine::SceneManager::KeptScene();
+    engine::GameObject* object = nullptr;
+    if (auto stored = engine::Template::Load(TEMPLATE_PATH)) {
+        object = &stored->Instantiate(kept);
+    } else {
+        engine::Log::Error(std::string("AudioManager: no template \"") + TEMPLATE_PATH +
+                           "\"; the game goes on without sound");
+        object = &engine::GameObject::Create(OBJECT_NAME, kept);
+    }
+    object->SetName(OBJECT_NAME);
+    engine::GameObject::DontDestroyOnLoad(*object);
+    AudioManager* manager = object->GetComponent<AudioManager>();
+    if (manager == nullptr) {
+        engine::Log::Error("AudioManager: the audio template holds no AudioManager");
+        manager = &object->AddComponent<AudioManager>();
+    }
+    instance = manager;
+    return *manager;
+}
+
+std::shared_ptr<engine::AudioMixerGroup> AudioManager::SoundGroup() const {
+    const engine::AudioSource* source = sfxSource1.Get();
+    return source != nullptr ? source->OutputAudioMixerGroup() : nullptr;
+}
+
+std::shared_ptr<engine::AudioMixerGroup> AudioManager::MusicGroup() const {
+    const engine::AudioSource* source = musicSource.Get();
+    return source != nullptr ? source->OutputAudioMixerGroup() : nullptr;
+}
+
+void AudioManager::Awake() {
+    loadedListener_ = engine::SceneManager::AddLoadedListener(
+        [this](engine::Scene& scene, engine::LoadSceneMode mode) { OnLevelLoaded(scene, mode); });
+    unloadedListener_ = engine::SceneManager::AddUnloadedListener(
+        [this](const engine::Scene& scene) { OnLevelUnLoaded(scene); });
+    auto& hub = GameEventManager::Instance();
+    hub.OnCurrentRoomTransitionCompleted.Subscribe(this,
+                                                   &AudioManager::OnCurrentRoomTransitionCompleted);
+    hub.OnCorrectDoorSelected.Subscribe(this, &AudioManager::OnCorrectDoorSelected);
+    subscribed_ = true;
+}
+
+void AudioManager::OnDestroy() {
+    engine::SceneManager::RemoveListener(loadedListener_);
+    engine::SceneManager::RemoveListener(unloadedListener_);
+    if (subscribed_) {
+        auto& hub = GameEventManager::Instance();
+        hub.OnCurrentRoomTransitionCompleted.Unsubscribe(
+            this, &AudioManager::OnCurrentRoomTransitionCompleted);
+        hub.OnCorrectDoorSelected.Unsubscribe(this, &AudioManager::OnCorrectDoorSelected);
+        subscribed_ = false;
+    }
+}
+
+void AudioManager::Init() {
+    StartRoutine(InitSoundValuesAfterOneFrame());
+}
+
+engine::Routine AudioManager::InitSoundValuesAfterOneFrame() {
+    co_await engine::NextFrame();
+    if (!masterMixer) {
+        engine::Log::Warning("AudioManager: no mixer; the stored volumes are not applied");
+        co_return;
+    }
+    Prefs& prefs = Prefs::Instance();
+    masterMixer->SetFloat(Constants::KEY_MUSIC_VOLUME,
+                          prefs.GetFloat(Constants::KEY_MUSIC_VOLUME, 0.0f));
+    masterMixer->SetFloat(Constants::KEY_SFX_VOLUME,
+                          prefs.GetFloat(Constants::KEY_SFX_VOLUME, 0.0f));
+}
+
+int AudioManager::RoomRangeIndex(int roomID) {
+    // C++'s remainder keeps the sign of roomID, so negative rooms fall in range 0.
+    const int r = roomID % 32;
+    if (r <= 7) {
+        return 0;
+    }
+    if (r <= 15) {
+        return 1;
+    }
+    if (r <= 23) {
+        return 2;
+    }
+    return 3;
+}
+
+void AudioManager::PlayTrack(std::shared_ptr<const engine::AudioClip> newTrack) {
+    engine::AudioSource* current = musicSource.Get();
+    if (current != nullptr && current->Clip() == newTrack) {
+        return;
+    }
+    auto& newSource = Object().AddComponent<engine::AudioSource>();
+    newSource.SetVolume(0.0f);
+    newSource.SetClip(std::move(newTrack));
+    newSource.SetLoop(true);
+    newSource.SetOutputAudioMixerGroup(MusicGroup());
+    newSource.Play();
+    StartRoutine(
+        Crossfade(engine::Weak<engine::AudioSource>(newSource), Constants::MUSIC_CROSS_FADE_TIME));
+}
+
+void AudioManager::UpdateGameAmbienceMusic(int roomID) {
+    RoomResources* resources = RoomResources::Main();
+    if (resources == nullptr) {
+        engine::Log::Warning("AudioManager: room music asked for with no room scene open");
+        return;
+    }
+    if (auto clip = ClipForRoom(resources->GameAmbienceClips, roomID, "GameAmbienceClips")) {
+        PlayTrack(std::move(clip));
+    }
+}
+
+void AudioManager::FadeOutMusic() {
+    StartRoutine(FadeOutMusic(Constants::MUSIC_FADE_OUT_TIME_SLOW));
+}
+
+engine::Routine AudioManager::Crossfade(engine::Weak<engine::AudioSource> newSource,
+                                        float fadeTime) {
+    float t = 0.0f;
+    const engine::AudioSource* atStart = musicSource.Get();
+    const float initialVolume = atStart != nullptr ? atStart->Volume() : 0.0f;
+    while (t < fadeTime) {
+        // The music source is read at every step: another cross-fade may have swapped it.
+        if (engine::AudioSource* old = musicSource.Get()) {
+            old->SetVolume(Lerp(initialVolume, 0.0f, t / fadeTime));
+        }
+        if (engine::AudioSource* next = newSource.Get()) {
+            next->SetVolume(Lerp(0.0f, 1.0f, t / fadeTime));
+        }
+        t += engine::Time::DeltaTime();
+        co_await engine::NextFrame();
+    }
+    if (engine::AudioSource* next = newSource.Get()) {
+        next->SetVolume(1.0f);
+    }
+    if (engine::AudioSource* old = musicSource.Get(); old != nullptr && old != newSource.Get()) {
+        engine::GameObject::Destroy(*old);
+    }
+    musicSource = newSource;
+}
+
+engine::Routine AudioManager::FadeOutMusic(float fadeTime) {
+    isMusicFadingOut = true;
+    float t = 0.0f;
+    const engine::AudioSource* atStart = musicSource.Get();
+    const float initialVolume = atStart != nullptr ? atStart->Volume() : 0.0f;
+    while (t < fadeTime) {
+        if (engine::AudioSource* source = musicSource.Get()) {
+            source->SetVolume(Lerp(initialVolume, 0.0f, t / fadeTime));
+        }
+        t += engine::Time::DeltaTime();
+        co_await engine::NextFrame();
+    }
+    if (engine::AudioSource* source = musicSource.Get()) {
+        source->Stop();
+        source->SetVolume(initialVolume);
+    }
+    isMusicFadingOut = false;
+}
+
+void AudioManager::OnLevelLoaded(engine::Scene& scene, engine::LoadSceneMode) {
+    fadeOutAtUnload = true;
+    const std::string& name = scene.Name();
+    if (name == Constants::SceneGame) {
+        UpdateGameAmbienceMusic(0);
+        return;
+    }
+    if (const BossAudioTable* bosses = BossAudioTable::Main()) {
+        for (std::size_t i = 0; i < bosses->fights.size(); ++i) {
+            if (bosses->fights[i].sceneName == name) {
+                PlayTrack(bosses->fights[i].musicClip);
+                if (i == BossAudioTable::LAST_BOSS) {
+                    fadeOutAtUnload = false;
+                }
+                return;
+            }
+        }
+        return;
+    }
+    if (name == Constants::SceneMainMenu) {
+        if (const AudioMenus* menus = audioMenus.Get()) {
+            PlayTrack(menus->GetAmbienceClip());
+        }
+    }
+}
+
+void AudioManager::OnLevelUnLoaded(const engine::Scene& scene) {
+    const engine::AudioSource* source = musicSource.Get();
+    if (scene.Name() != Constants::SceneTransition && fadeOutAtUnload && source != nullptr &&
+        source->isPlaying() && !isMusicFadingOut) {
+        StartRoutine(FadeOutMusic(Constants::MUSIC_FADE_OUT_TIME_FAST));
+    }
+}
+
+void AudioManager::OnCurrentRoomTransitionCompleted(int roomID) {
+    UpdateGameAmbienceMusic(roomID);
+}
+
+void AudioManager::OnCorrectDoorSelected(Door door, int roomID) {
+    RoomResources* resources = RoomResources::Main();
+    engine::AudioSource* source = sfxSource1.Get();
+    if (resources == nullptr || source == nullptr) {
+        return;
+    }
+    const auto& clips =
+        door == Door::Right ? resources->CorrectRightClips : resources->CorrectLeftClips;
+    if (auto clip = ClipForRoom(clips, roomID,
+                                door == Door::Right ? "CorrectRightClips" : "CorrectLeftClips")) {
+        source->PlayOneShot(std::move(clip), 1.0f);
+    }
+}
+
+} // namespace doorsworth

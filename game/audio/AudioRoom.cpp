@@ -1,0 +1,80 @@
+#include "audio/AudioRoom.h"
+
+#include "audio/AudioManager.h"
+#include "core/Constants.h"
+#include "core/GameEventManager.h"
+#include "core/UnseededRandom.h"
+#include "scene/RoomResources.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/time/Time.h"
+
+namespace doorsworth {
+
+void AudioRoom::Start() {
+    const RoomResources* resources = RoomResources::Main();
+    if (resources == nullptr) {
+        engine::Log::Warning("AudioRoom: no room scene resources; the room stays silent");
+    }
+    const RoomResources::Clips none;
+    AudioManager& audio = AudioManager::Instance();
+    openDoor.emplace(resources != nullptr ? resources->OpenDoorAudioClips : none,
+                     audio.SfxSource2(), OPEN_DOOR_VOLUME_SCALE);
+    didozAfraid.emplace(resources != nullptr ? resources->DidozAfraidAudioClips : none,
+                        audio.SfxSource1(), 1.0f);
+    doziBark.emplace(resources != nullptr ? resources->DoziBarkAudioClips : none,
+                     audio.SfxSource1(), 1.0f);
+    auto& hub = GameEventManager::Instance();
+    hub.OnDoorOpen.Subscribe(this, &AudioRoom::OnDoorOpen);
+    hub.OnDidozAfraid.Subscribe(this, &AudioRoom::OnDidozAfraid);
+    loadedListener_ = engine::SceneManager::AddLoadedListener(
+        [this](engine::Scene& scene, engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
+    StartRoutine(BarkNowAndThen());
+}
+
+void AudioRoom::OnDestroy() {
+    auto& hub = GameEventManager::Instance();
+    hub.OnDoorOpen.Unsubscribe(this, &AudioRoom::OnDoorOpen);
+    hub.OnDidozAfraid.Unsubscribe(this, &AudioRoom::OnDidozAfraid);
+    if (loadedListener_ != 0) {
+        engine::SceneManager::RemoveListener(loadedListener_);
+        loadedListener_ = 0;
+    }
+    StopAllRoutines();
+}
+
+void AudioRoom::OnDoorOpen() {
+    if (openDoor) {
+        openDoor->PlayNextRandomSound();
+    }
+}
+
+void AudioRoom::OnDidozAfraid() {
+    if (didozAfraid) {
+        didozAfraid->PlayNextRandomSound();
+    }
+}
+
+void AudioRoom::OnSceneLoaded(engine::Scene&, engine::LoadSceneMode) {
+    engine::GameObject::Destroy(*this);
+}
+
+float AudioRoom::NextBarkDelay() {
+    return UnseededRandom::Range(Constants::MIN_DELAY_BETWEEN_DOG_BARKS,
+                                 Constants::MAX_DELAY_BETWEEN_DOG_BARKS);
+}
+
+engine::Routine AudioRoom::BarkNowAndThen() {
+    float delay = NextBarkDelay();
+    for (;;) {
+        if (delay < 0.0f) {
+            doziBark->PlayNextRandomSound();
+            delay = NextBarkDelay();
+        }
+        delay -= engine::Time::DeltaTime();
+        co_await engine::NextFrame();
+    }
+}
+
+} // namespace doorsworth

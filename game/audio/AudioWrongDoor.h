@@ -1,0 +1,26 @@
+#pragma once
+
+#include "audio/RandomSound.h"
+
+#include "engine/core/Component.h"
+
+#include <optional>
+
+namespace doorsworth {
+
+// The sound of the figure behind a wrong door, played at Didoz's fright. A figure with no clips
+// of its own uses the room scene's generic wrong-door sounds.
+class AudioWrongDoor : public engine::Component {
+public:
+    void Start() override;
+    void OnDestroy() override;
+
+    RandomSound::Clips audioClips; // editor data, may be empty
+
+private:
+    void OnDidozAfraid();
+
+    std::optional<RandomSound> sound;
+};
+
+} // namespace doorsworth

@@ -1,0 +1,16 @@
+# The audio object, the sound sets and the sound players.
+target_sources(game PRIVATE
+  audio/AudioBoss.cpp
+  audio/AudioBridge.cpp
+  audio/AudioComponents.cpp
+  audio/AudioDecoration.cpp
+  audio/AudioDidoz.cpp
+  audio/AudioManager.cpp
+  audio/AudioMenus.cpp
+  audio/AudioRoom.cpp
+  audio/AudioWrongDoor.cpp
+  audio/BossAudioTable.cpp
+  audio/PlayRandomSound.cpp
+  audio/RandomSound.cpp
+  audio/SoundPlayer.cpp
+)
