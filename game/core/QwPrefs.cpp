@@ -39,8 +39,17 @@ void QwPrefs::Reload() {
     std::optional<std::string> text;
     try {
         text = pair_.Load();
+        unreadable_ = false;
     } catch (const std::exception& error) {
-        engine::Log::Error(std::string("Cannot read the preferences: ") + error.what());
+        // The pair may well be whole (a file busy or out of reach for now): an empty store
+        // written over it would lose the player's progress. Nothing is written until a
+        // Reload reads it.
+        engine::Log::Error(std::string("Cannot read the preferences; they are not saved until "
+                                       "they can be read: ") +
+                           error.what());
+        unreadable_ = true;
+        lastSaveSucceeded_ = false;
+        return;
     }
     if (!text) {
         DeleteAll();
@@ -61,7 +70,9 @@ void QwPrefs::ValidateSaveFile() {
     try {
         valid = pair_.Load().has_value();
     } catch (const std::exception& error) {
+        // Not read is not damaged: the pair stays as it is.
         engine::Log::Error(std::string("Cannot read the preferences: ") + error.what());
+        return;
     }
     if (!valid) {
         DeleteAll();
@@ -98,6 +109,10 @@ bool QwPrefs::Set(const std::string& key, std::string text) {
 }
 
 bool QwPrefs::Save() {
+    if (unreadable_) {
+        lastSaveSucceeded_ = false;
+        return false;
+    }
     try {
         pair_.Store(SaveFile::Build(cache_));
     } catch (const std::exception& error) {

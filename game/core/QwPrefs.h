@@ -38,7 +38,9 @@ public:
     explicit QwPrefs(std::filesystem::path directory);
 
     const std::filesystem::path& DirectoryPath() const { return pair_.Directory(); }
-    // False while the last save failed (the change is then only in memory).
+    // False while the last save failed (the change is then only in memory). Also false after a
+    // load that could not read the pair (an I/O error, not a checksum mismatch): changes then stay
+    // in memory, and the pair is left untouched, until a Reload reads it.
     bool LastSaveSucceeded() const { return lastSaveSucceeded_; }
 
     // Checks the pair on disk; when it does not load (missing file, checksum mismatch), empties
@@ -72,6 +74,8 @@ private:
     std::vector<std::pair<std::string, std::string>> cache_;
     std::unordered_map<std::string, std::size_t> index_;
     bool lastSaveSucceeded_ = true;
+    // The pair on disk could not be read at the last Reload; saving would overwrite it.
+    bool unreadable_ = false;
 };
 
 } // namespace doorsworth

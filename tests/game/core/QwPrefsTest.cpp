@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <system_error>
 
 namespace doorsworth {
 namespace {
@@ -291,6 +293,57 @@ TEST_F(QwPrefsTest, AFolderThatCannotBeCreatedStillGivesAWorkingStore) {
     EXPECT_FALSE(prefs.SetBool("vibration", false));
     EXPECT_FALSE(prefs.GetBool("vibration", true));
     engine::Log::SetEchoToStderr(true);
+}
+
+// Reads fail while `failing` is set, as a file out of reach would (EIO, EMFILE, a lock).
+class UnreadableFiles final : public engine::FileSystem {
+public:
+    bool Exists(const std::filesystem::path& path) override { return files.Exists(path); }
+    std::optional<std::string> ReadFile(const std::filesystem::path& path) override {
+        if (failing) {
+            throw std::system_error(EIO, std::generic_category(), "cannot read " + path.string());
+        }
+        return files.ReadFile(path);
+    }
+    void CreateDirectories(const std::filesystem::path& folder) override {
+        files.CreateDirectories(folder);
+    }
+    void WriteFile(const std::filesystem::path& path, std::string_view bytes) override {
+        files.WriteFile(path, bytes);
+    }
+    void SyncFile(const std::filesystem::path& path) override { files.SyncFile(path); }
+    void SyncDirectory(const std::filesystem::path& folder) override {
+        files.SyncDirectory(folder);
+    }
+    void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        files.Rename(from, to);
+    }
+    void Remove(const std::filesystem::path& path) override { files.Remove(path); }
+
+    engine::MemoryFileSystem files;
+    bool failing = false;
+};
+
+TEST_F(QwPrefsTest, APairThatCannotBeReadIsNeitherEmptiedNorOverwritten) {
+    UnreadableFiles files;
+    QwPrefs("saves", files).SetInt("profile_1_seed", 42);
+    const std::optional<std::string> saved = files.files.ReadFile("saves/prefs.sav");
+
+    engine::Log::SetEchoToStderr(false);
+    files.failing = true;
+    QwPrefs prefs("saves", files);
+    EXPECT_FALSE(prefs.HasKey("profile_1_seed"));
+    EXPECT_FALSE(prefs.SetInt("sfxVol", 7));
+    EXPECT_EQ(prefs.GetInt("sfxVol", 0), 7) << "kept in memory";
+    prefs.ValidateSaveFile();
+    EXPECT_EQ(files.files.ReadFile("saves/prefs.sav"), saved);
+    engine::Log::SetEchoToStderr(true);
+
+    files.failing = false;
+    prefs.Reload();
+    EXPECT_EQ(prefs.GetInt("profile_1_seed", 0), 42);
+    EXPECT_TRUE(prefs.SetInt("sfxVol", 7));
+    EXPECT_EQ(files.files.ReadFile("saves/prefs.sav"), HEADER + "profile_1_seed=42\nsfxVol=7\n");
 }
 
 TEST_F(QwPrefsTest, ReloadDropsWhatIsOnlyInMemory) {
