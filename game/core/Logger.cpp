@@ -31,6 +31,18 @@ std::string ToUpper(std::string_view text) {
     return upper;
 }
 
+// The first `count` characters of UTF-8 text; a cut by bytes could split one in two.
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < text.size(); ++end) {
+        const bool continuation = (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80;
+        if (!continuation && characters++ == count) {
+            break;
+        }
+    }
+    return text.substr(0, end);
+}
+
 // Inlined into each severity operation so that the stack it records starts at its caller.
 [[gnu::always_inline]] inline void Emit(LogLevel level, engine::LogChannel channel,
                                         std::string_view filter, std::string_view message) {
@@ -130,7 +142,7 @@ bool Logger::CheckLogLevel(LogLevel level) {
 bool Logger::CheckLogFilter(std::string_view log, std::string_view logFilter, LogLevel level) {
     if (logFilter.empty()) {
         std::string warning = "You should pass a filter entry with the log : ";
-        warning += log.substr(0, 15);
+        warning += FirstCharacters(log, 15);
         warning += "...";
         Warning(LOGGER_FILTER, warning);
         return true;

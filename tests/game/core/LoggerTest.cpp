@@ -105,12 +105,17 @@ TEST_F(LoggerTest, AnUnconfiguredTagIsReportedInsteadOfItsMessage) {
 TEST_F(LoggerTest, AMissingTagIsReportedAndTheMessageStillWritten) {
     Logger::Warning("", "abc");
     Logger::Warning("", "a message longer than fifteen");
+    // Fifteen characters, not bytes: the cut never splits one.
+    Logger::Warning("", "fourteen charsétait");
     EXPECT_THAT(Written(),
                 ElementsAre("LOGGER : You should pass a filter entry with the log : abc...",
                             " : abc",
                             "LOGGER : You should pass a filter entry with the log : "
                             "a message longe...",
-                            " : a message longer than fifteen"));
+                            " : a message longer than fifteen",
+                            "LOGGER : You should pass a filter entry with the log : "
+                            "fourteen charsé...",
+                            " : fourteen charsétait"));
 }
 
 TEST_F(LoggerTest, FiltersAreStoredInUpperCaseAndMatchedExactly) {
