@@ -4,6 +4,7 @@ doorsworth_test(audio_test
     audio/AudioManagerTest.cpp
     audio/RandomSoundTest.cpp
     audio/SoundPlayersTest.cpp
+    audio/StartUpAudioTest.cpp
   LIBS game game_test_support)
 target_include_directories(audio_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(audio_test PRIVATE
