@@ -8,6 +8,7 @@
 #include <cmath>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <set>
 
 namespace engine {
@@ -66,8 +67,11 @@ bool Decode(const YAML::Node& node, T& out) {
     }
 }
 
+// Every number of a data file ends up in a float: one past its range is refused, as turning it
+// into a float would be undefined.
 bool DecodeNumber(const YAML::Node& node, double& out) {
-    return Decode(node, out) && std::isfinite(out);
+    return Decode(node, out) && std::isfinite(out) &&
+           std::fabs(out) <= static_cast<double>(std::numeric_limits<float>::max());
 }
 
 bool DecodeVector(const YAML::Node& node, Vector2& out) {

@@ -114,6 +114,11 @@ const BadCase BAD_CASES[] = {
     {"unknown object key", "objects:\n  - name: A\n    colour: 3\n", 3, "A.colour", "unknown key"},
     {"duplicate key", "objects:\n  - name: A\n    active: true\n    active: false\n", 4, "A.active",
      "twice"},
+    {"number past the float range",
+     "objects:\n  - name: A\n    components:\n      - type: Probe\n        speed: 1e300\n", 5,
+     "Probe.speed", "expected a"},
+    {"rotation past the float range", "objects:\n  - name: A\n    rotation: -1e39\n", 3,
+     "A.rotation", "expected a number"},
     {"deep brackets", "objects: [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[",
      1, "", "too deep"},
 };
