@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <time.h>
 
 namespace engine {
@@ -40,6 +41,10 @@ float Time::TimeScale() {
     return State().scale;
 }
 void Time::SetTimeScale(float scale) {
+    // A scale that is not a number, or infinite, would make every later time NaN.
+    if (!std::isfinite(scale)) {
+        return;
+    }
     State().scale = std::max(0.0f, scale);
 }
 
@@ -58,7 +63,9 @@ std::tm Time::LocalNow() {
 
 void Time::BeginFrame(double realSecondsElapsed) {
     Clock& clock = State();
-    double real = std::clamp(realSecondsElapsed, 0.0, MAX_DELTA_TIME);
+    // NaN fails every comparison, so clamp would let it through and poison the clock for good.
+    double real =
+        std::isnan(realSecondsElapsed) ? 0.0 : std::clamp(realSecondsElapsed, 0.0, MAX_DELTA_TIME);
     clock.unscaledDelta = real;
     clock.unscaledSinceStart += real;
     clock.delta = real * clock.scale;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using engine::Time;
 
 namespace {
@@ -35,6 +38,18 @@ TEST_F(TimeTest, AStallAdvancesAtMostAThirdOfASecondAndFramesCount) {
     Time::BeginFrame(-1.0);
     EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.0f);
     EXPECT_EQ(Time::FrameCount(), 2);
+}
+
+TEST_F(TimeTest, ANonNumberNeverReachesTheClock) {
+    Time::BeginFrame(0.1);
+    Time::BeginFrame(std::nan(""));
+    Time::SetTimeScale(std::numeric_limits<float>::infinity());
+    Time::SetTimeScale(std::nanf(""));
+    Time::BeginFrame(0.0);
+    Time::BeginFrame(0.1);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_DOUBLE_EQ(Time::TimeSinceStart(), 0.2);
+    EXPECT_DOUBLE_EQ(Time::UnscaledTimeSinceStart(), 0.2);
 }
 
 } // namespace

@@ -23,7 +23,8 @@ public:
     static std::int64_t FrameCount();
 
     static float TimeScale();
-    static void SetTimeScale(float scale); // negative values are taken as 0
+    // Negative values are taken as 0; NaN and infinities are ignored.
+    static void SetTimeScale(float scale);
 
     // Milliseconds since the machine started (CLOCK_BOOTTIME), for seeding and tick stamps.
     static std::int64_t TickCount();
