@@ -1,5 +1,8 @@
 #include "scene/GameController.h"
 
+#include "audio/AudioDidoz.h"
+#include "audio/AudioManager.h"
+#include "audio/AudioRoom.h"
 #include "core/Constants.h"
 #include "core/GameEventManager.h"
 #include "input/InputAppleTV.h"
@@ -47,6 +50,12 @@ void GameController::Start() {
     level = game->CurrentLevel();
 
     Subscribe();
+
+    // The room's sound players live on the kept audio object and remove themselves when the
+    // next scene loads.
+    engine::GameObject& audio = AudioManager::Instance().Object();
+    audio.AddComponent<AudioDidoz>();
+    audio.AddComponent<AudioRoom>();
 
     if (engine::Platform::Current() == engine::PlatformId::TvOS) {
         Object().AddComponent<InputAppleTV>();

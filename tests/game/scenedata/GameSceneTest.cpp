@@ -1,4 +1,7 @@
 #include "GameComponents.h"
+#include "audio/AudioDidoz.h"
+#include "audio/AudioManager.h"
+#include "audio/AudioRoom.h"
 #include "core/GameEventManager.h"
 #include "input/Inputs.h"
 #include "model/Game.h"
@@ -132,6 +135,10 @@ TEST_F(GameSceneTest, LoadsWithTheObjectsStatesAndCallbacksTheControllerNeeds) {
     EXPECT_EQ(controller->CurrentRoomView(), Part("Rooms/ManorRoom").GetComponent<RoomView>());
     EXPECT_TRUE(controller->HUD->ActiveSelf()) << "the controller shows the HUD when it starts";
     EXPECT_EQ(animator->CurrentStateName(0), "Idle");
+    // The room's sound players ride on the kept audio object.
+    const engine::GameObject& audio = AudioManager::Instance().Object();
+    EXPECT_EQ(audio.GetComponents<AudioDidoz>().size(), 1u);
+    EXPECT_EQ(audio.GetComponents<AudioRoom>().size(), 1u);
 
     const auto controllerData = engine::AnimationResources::Controller("Anim/Room/Room");
     ASSERT_NE(controllerData, nullptr);
@@ -179,6 +186,28 @@ TEST_F(GameSceneTest, ResourceTableHoldsEveryPictureAndDistinctlyNamedFigures) {
             EXPECT_TRUE(names.insert(stored->Name()).second)
                 << "two templates named " << stored->Name();
         }
+    }
+    // Every room sound loads; the music and the two stings are picked by stretch of rooms,
+    // four of them.
+    const std::pair<const char*, const RoomResources::Clips*> sounds[] = {
+        {"DidozFootstepsAudioClips", &table->DidozFootstepsAudioClips},
+        {"OpenDoorAudioClips", &table->OpenDoorAudioClips},
+        {"DidozAfraidAudioClips", &table->DidozAfraidAudioClips},
+        {"GenericWrongDoorAudioClips", &table->GenericWrongDoorAudioClips},
+        {"GameAmbienceClips", &table->GameAmbienceClips},
+        {"CorrectLeftClips", &table->CorrectLeftClips},
+        {"CorrectRightClips", &table->CorrectRightClips},
+        {"DoziBarkAudioClips", &table->DoziBarkAudioClips},
+    };
+    for (const auto& [name, clips] : sounds) {
+        EXPECT_FALSE(clips->empty()) << name;
+        for (const auto& clip : *clips) {
+            EXPECT_NE(clip, nullptr) << name;
+        }
+    }
+    for (const auto* staged :
+         {&table->GameAmbienceClips, &table->CorrectLeftClips, &table->CorrectRightClips}) {
+        EXPECT_GE(staged->size(), 4u);
     }
 }
 
