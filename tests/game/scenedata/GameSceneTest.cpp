@@ -30,6 +30,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "loc/Loc.h"
 
 #include <gtest/gtest.h>
 
@@ -361,6 +362,24 @@ TEST_F(GameSceneTest, EachModeKeepsItsOwnPartOfTheHudAndTheHudFollowsTheDoors) {
             EXPECT_EQ(current->text, "1");
         }
     }
+}
+
+// The score signs carry their labels in the player's language.
+TEST_F(GameSceneTest, TheScoreLabelsFollowTheLanguage) {
+    auto& progression = GameProgression::Instance();
+    progression.SetInfiniteMode(true);
+    progression.SetCurrentGameInfo(
+        GameInfo(11, GameProgression::GetInfiniteModeRoomsConfig(), 1, 0, 1));
+    const Language before = Loc::Instance().GetLanguage();
+    Loc::Instance().SetLanguage(Language::French);
+    Load();
+    harness->Step();
+    const auto label = [this](const char* path) {
+        return harness->Find("HUD")->FindChild(path)->GetComponent<engine::Text>()->text;
+    };
+    EXPECT_EQ(label("Score/CurrentLabel"), "Salle");
+    EXPECT_EQ(label("Score/BestLabel"), "Record");
+    Loc::Instance().SetLanguage(before);
 }
 
 // The slider stretches its handle over the area's height: a marker given its full height
