@@ -34,28 +34,28 @@ struct SdlSession {
 };
 
 // The atlas keeps pointers into the range arrays until it is built, so they live here.
-void LoadFonts(const std::vector<ImGuiFontSpec>& fonts,
+void LoadFonts(const std::vector<ImGuiFontFile>& fonts,
                std::vector<std::unique_ptr<ImVector<ImWchar>>>& ranges) {
     ImGuiIO& io = ImGui::GetIO();
     bool first = true;
-    for (const ImGuiFontSpec& spec : fonts) {
+    for (const ImGuiFontFile& font : fonts) {
         std::error_code error;
-        if (!std::filesystem::is_regular_file(spec.path, error)) {
-            Log::Warning("ImGuiHost: font not found: " + spec.path.string());
+        if (!std::filesystem::is_regular_file(font.path, error)) {
+            Log::Warning("ImGuiHost: font not found: " + font.path.string());
             continue;
         }
         ImFontGlyphRangesBuilder builder;
         builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
-        builder.AddText(spec.glyphText.c_str(), spec.glyphText.c_str() + spec.glyphText.size());
+        builder.AddText(font.glyphText.c_str(), font.glyphText.c_str() + font.glyphText.size());
         ranges.push_back(std::make_unique<ImVector<ImWchar>>());
         builder.BuildRanges(ranges.back().get());
 
         ImFontConfig config;
         config.MergeMode = !first;
         config.OversampleH = 2;
-        if (io.Fonts->AddFontFromFileTTF(spec.path.string().c_str(), spec.size, &config,
+        if (io.Fonts->AddFontFromFileTTF(font.path.string().c_str(), font.size, &config,
                                          ranges.back()->Data) == nullptr) {
-            Log::Warning("ImGuiHost: cannot load font " + spec.path.string());
+            Log::Warning("ImGuiHost: cannot load font " + font.path.string());
             continue;
         }
         first = false;

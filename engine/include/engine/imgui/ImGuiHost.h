@@ -9,7 +9,7 @@ namespace engine {
 
 // A font for the immediate-mode GUI. Fonts after the first are merged into it, so one text can
 // mix scripts; `glyphText` names the characters to bake beyond printable ASCII.
-struct ImGuiFontSpec {
+struct ImGuiFontFile {
     std::filesystem::path path;
     float size = 16.0f;
     std::string glyphText;
@@ -24,7 +24,7 @@ public:
         std::string title = "Doorsworth tool";
         int width = 1280;
         int height = 720;
-        std::vector<ImGuiFontSpec> fonts;
+        std::vector<ImGuiFontFile> fonts;
         // 0 runs until closed; a positive count stops after that many frames (smoke runs).
         int frameLimit = 0;
         // Where the GUI keeps its window layout; empty keeps none.
