@@ -38,5 +38,6 @@ target_sources(engine_sdl PRIVATE
   src/sdl/SdlImageCodec.cpp
   src/sdl/SdlRenderHost.cpp
   src/sdl/SdlRenderer.cpp
+  src/sdl/SdlSurfaceBitmap.cpp
   src/sdl/SdlTextBackend.cpp
 )

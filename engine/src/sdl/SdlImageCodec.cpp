@@ -1,4 +1,5 @@
 #include "sdl/SdlImageCodec.h"
+#include "sdl/SdlSurfaceBitmap.h"
 
 #include "engine/platform/Log.h"
 #include "engine/render/SdlRenderBackend.h"
@@ -14,26 +15,6 @@
 namespace engine::sdl {
 
 namespace {
-
-// Takes ownership of the surface; copies it into an RGBA image.
-std::optional<Bitmap> ToImage(SDL_Surface* surface) {
-    if (!surface)
-        return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
-    if (!rgba)
-        return std::nullopt;
-    Bitmap image(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(image.Data() + static_cast<std::ptrdiff_t>(y) * image.Pitch(),
-                    static_cast<const std::uint8_t*>(rgba->pixels) +
-                        static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(image.Pitch()));
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return image;
-}
 
 // SDL_image keeps an SVG's proportions, fitting it inside the asked size. Pictures are drawn
 // stretched to their rectangle, so the root element is rewritten to be exactly that size with
@@ -152,7 +133,7 @@ std::optional<Bitmap> SdlImageCodec::Decode(std::span<const std::uint8_t> bytes,
     } else {
         surface = LoadSurface(bytes, format, size);
     }
-    auto image = ToImage(surface);
+    auto image = BitmapFromSurface(surface);
     if (!image || image->Empty()) {
         Log::Warning(std::string("image: the picture does not decode: ") + IMG_GetError());
         return std::nullopt;

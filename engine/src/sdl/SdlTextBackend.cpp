@@ -1,4 +1,5 @@
 #include "sdl/SdlTextBackend.h"
+#include "sdl/SdlSurfaceBitmap.h"
 
 #include "engine/platform/Log.h"
 #include "engine/render/SdlRenderBackend.h"
@@ -86,23 +87,9 @@ std::optional<Bitmap> SdlTextBackend::RenderRun(const std::string& font, int pix
         return std::nullopt;
     Shape(f, script);
     const std::string text(utf8);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surface)
-        return std::nullopt; // a run of spaces renders nothing
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
-    if (!rgba)
-        return std::nullopt;
-    Bitmap image(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(image.Data() + static_cast<std::ptrdiff_t>(y) * image.Pitch(),
-                    static_cast<const std::uint8_t*>(rgba->pixels) +
-                        static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(image.Pitch()));
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return image;
+    // A run of spaces renders nothing.
+    return BitmapFromSurface(
+        TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}));
 }
 
 } // namespace engine::sdl
