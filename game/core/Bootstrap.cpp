@@ -4,6 +4,7 @@
 #include "core/Boot.h"
 #include "loc/FolderTextSource.h"
 #include "loc/Loc.h"
+#include "services/AnalyticsManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -30,7 +31,9 @@ void StartAudio() {
 }
 
 // Creates the analytics service, which hears OnLaunchGame at the end of the start-up.
-void StartAnalytics() {}
+void StartAnalytics() {
+    AnalyticsManager::Touch();
+}
 
 // Creates the "InputMenu" object with InputMenuAppleTV on tvOS or InputMenu elsewhere (plus
 // KeepFocus, switched on, on desktop), then the menu navigator.
