@@ -1,0 +1,16 @@
+#include "services/AchievementsUnlockBridge.h"
+
+#include "services/AchievementsManager.h"
+
+#include "engine/platform/Platform.h"
+
+namespace doorsworth {
+
+void AchievementsUnlockBridge::UnlockAchievementLostAndFound() {
+    const auto platform = engine::Platform::Current();
+    if (platform == engine::PlatformId::IPhone || platform == engine::PlatformId::Android) {
+        AchievementsManager::Instance().UnlockAchievement(AchievementId::LostAndFound, 100.0);
+    }
+}
+
+} // namespace doorsworth

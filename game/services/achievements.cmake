@@ -1,0 +1,8 @@
+# Achievements, leaderboards and sign-in over the social service.
+target_sources(game PRIVATE
+  services/AchievementId.cpp
+  services/AchievementsManager.cpp
+  services/AchievementsUnlockBridge.cpp
+  services/AchievementComponents.cpp
+  services/GameCenter.cpp
+)
