@@ -1,0 +1,7 @@
+# Achievements, leaderboards and the local social service.
+doorsworth_test(achievements_test
+  SOURCES
+    services/AchievementsManagerTest.cpp
+    services/GameCenterTest.cpp
+    services/LocalSocialServiceTest.cpp
+  LIBS game game_test_support)
