@@ -4,4 +4,5 @@ doorsworth_test(achievements_test
     services/AchievementsManagerTest.cpp
     services/GameCenterTest.cpp
     services/LocalSocialServiceTest.cpp
+    services/AchievementsRoomSceneTest.cpp
   LIBS game game_test_support)
