@@ -5,6 +5,7 @@
 #include "core/LoggerTester.h"
 #include "loc/LocComponents.h"
 #include "scene/SceneComponents.h"
+#include "services/AchievementComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
 
@@ -16,6 +17,7 @@ void RegisterGameComponents() {
     RegisterLocComponents();
     RegisterSceneComponents();
     RegisterAudioComponents();
+    RegisterAchievementComponents();
 }
 
 } // namespace doorsworth
