@@ -1,6 +1,11 @@
 # Every target of ours builds with the same warnings; they must stay clean.
 function(doorsworth_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # g++ 12 at -O2 reports -Wrestrict inside std::string's own operator+ (a known false
+  # positive of that release); it says nothing about our code.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # A library whose pieces have not landed yet still has to be a valid target.

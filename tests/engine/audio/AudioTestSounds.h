@@ -14,6 +14,7 @@ namespace engine::test {
 inline std::vector<unsigned char> SineWav(int rate, float seconds, float amplitude = 0.5f) {
     const auto frames = static_cast<std::uint32_t>(static_cast<float>(rate) * seconds);
     std::vector<unsigned char> out;
+    out.reserve(44 + static_cast<std::size_t>(frames) * 2); // the header and the samples
     auto u32 = [&out](std::uint32_t v) {
         for (int i = 0; i < 4; ++i)
             out.push_back(static_cast<unsigned char>(v >> (8 * i)));
