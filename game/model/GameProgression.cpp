@@ -197,6 +197,25 @@ int GameProgression::GetLastUsedProfile() const {
     return ProfileExists(index) ? index : NO_PROFILE_ID;
 }
 
+std::optional<GameType> GameProgression::CurrentGameType() const {
+    if (isInfiniteMode) {
+        return GameType::InfiniteMode;
+    }
+    if (!isChallengeMode) {
+        return GameType::CampaignMode;
+    }
+    switch (currentGameInfo.ChallengeModeAllottedTime) {
+    case 1:
+        return GameType::Challenge1Min;
+    case 3:
+        return GameType::Challenge3Min;
+    case 5:
+        return GameType::Challenge5Min;
+    default:
+        return std::nullopt;
+    }
+}
+
 bool GameProgression::InfiniteProgressionExists() const {
     const std::string key = InfiniteModeKey(PROFILE_EXIST_PREFSKEY_SUFFIX);
     Prefs& prefs = Prefs::Instance();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/GameType.h"
 #include "model/GameInfo.h"
 #include "model/GameModeSource.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,6 +90,8 @@ public:
     bool AllProgressionsEmpty() const { return GetFirstUsedProfile() == NO_PROFILE_ID; }
     bool IsCurrentProgressionEmpty() const { return !ProfileExists(currentProfileIndex); }
     bool InfiniteProgressionExists() const;
+    // The game type of what is current; none for a challenge of a length that names no type.
+    std::optional<GameType> CurrentGameType() const;
 
     // The lowest profile number that does not (resp. does) exist, or NO_PROFILE_ID.
     int GetFirstEmptyProfile() const;

@@ -108,26 +108,9 @@ void GameCenter::ReportValidator(bool /*result*/) {}
 
 void GameCenter::OnGameSceneLoaded() {
     Authenticate(nullptr);
-    auto& progression = GameProgression::Instance();
-    if (progression.IsInfiniteMode()) {
-        currentGameType = GameType::InfiniteMode;
-    } else if (progression.IsChallengeMode()) {
-        switch (progression.CurrentGameInfo().ChallengeModeAllottedTime) {
-        case 1:
-            currentGameType = GameType::Challenge1Min;
-            break;
-        case 3:
-            currentGameType = GameType::Challenge3Min;
-            break;
-        case 5:
-            currentGameType = GameType::Challenge5Min;
-            break;
-        default:
-            // An unknown length keeps the last type rather than guessing a board.
-            break;
-        }
-    } else {
-        currentGameType = GameType::CampaignMode;
+    // An unknown challenge length keeps the last type rather than guessing one.
+    if (const auto type = GameProgression::Instance().CurrentGameType()) {
+        currentGameType = *type;
     }
 }
 
