@@ -1,6 +1,7 @@
 #include "GameComponents.h"
 
 #include "audio/AudioComponents.h"
+#include "boss/BossComponents.h"
 #include "core/Bootstrap.h"
 #include "core/LoggerTester.h"
 #include "loc/LocComponents.h"
@@ -17,6 +18,7 @@ void RegisterGameComponents() {
     RegisterLocComponents();
     RegisterSceneComponents();
     RegisterAudioComponents();
+    RegisterBossComponents();
     RegisterAchievementComponents();
 }
 

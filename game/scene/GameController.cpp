@@ -16,6 +16,7 @@
 #include "scene/CameraSize.h"
 #include "scene/RoomResources.h"
 #include "scene/RoomView.h"
+#include "scene/SceneFlow.h"
 #include "scene/SpriteExtensionLoader.h"
 #include "scene/VisualTimer.h"
 
@@ -240,12 +241,8 @@ void GameController::OnLevelCompleted(int levelID) {
         engine::Time::SetTimeScale(0.0f);
         return;
     }
-    // The scene change to the boss fight is not wired up yet: the request is logged and the
-    // floor starts again, so the game stays playable.
-    engine::Log::Plain(std::string("GameController: GotoScene ") + Constants::SceneBossFight);
-    if (level != nullptr) {
-        level->RestartLevel(true);
-    }
+    // The floor is done: its boss waits.
+    GotoScene(Constants::SceneBossFight);
 }
 
 void GameController::OnAnimationCompleted(const std::string& animName) {

@@ -23,6 +23,7 @@ target_sources(game PRIVATE
   scene/RoomView.cpp
   scene/SceneComponents.cpp
   scene/SceneExtensionLoader.cpp
+  scene/SceneFlow.cpp
   scene/SpriteExtensionLoader.cpp
   scene/SpriteResizer.cpp
   scene/TutorialExtensionLoader.cpp

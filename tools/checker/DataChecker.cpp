@@ -1,5 +1,8 @@
 #include "DataChecker.h"
 
+#include "boss/BossPoses.h"
+#include "boss/BossResources.h"
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioMixer.h"
@@ -64,6 +67,12 @@ std::string KindOf(const std::string& text) {
         if (root["groups"]) {
             return "AudioMixer";
         }
+        if (root["poses"]) {
+            return "BossPoses";
+        }
+        if (root["TutorialBoss"]) {
+            return "BossResources";
+        }
     } catch (const std::exception&) {
         return "Unreadable";
     }
@@ -105,6 +114,8 @@ void DataChecker::CheckFile(const fs::path& file) {
         CheckScene(text, name); // the reader reports the parse error with its line
     } else if (kind == "Template") {
         CheckTemplate(text, name);
+    } else if (kind == "BossPoses" || kind == "BossResources") {
+        CheckBossData(kind, text, name);
     } else if (!kind.empty()) {
         CheckThroughLoader(kind, resourcePath, name);
     } else {
@@ -149,6 +160,20 @@ void DataChecker::CheckTemplate(const std::string& text, const std::string& name
     });
     for (const auto& line : logged) {
         problems_.push_back(name + ": " + line);
+    }
+}
+
+void DataChecker::CheckBossData(const std::string& kind, const std::string& text,
+                                const std::string& name) {
+    std::vector<engine::DataError> errors;
+    if (kind == "BossPoses") {
+        doorsworth::BossPoses::Parse(text, name, errors);
+    } else {
+        doorsworth::BossResources::Parse(text, name, errors);
+        doorsworth::BossResources::CheckAgainstScenes(text, name, errors);
+    }
+    for (const auto& e : errors) {
+        problems_.push_back(e.ToString());
     }
 }
 

@@ -20,6 +20,8 @@ private:
     void CheckFile(const std::filesystem::path& file);
     void CheckScene(const std::string& text, const std::string& name);
     void CheckTemplate(const std::string& text, const std::string& name);
+    // The boss table and the pose files, which the game reads itself.
+    void CheckBossData(const std::string& kind, const std::string& text, const std::string& name);
     void CheckThroughLoader(const std::string& kind, const std::string& resourcePath,
                             const std::string& name);
 

@@ -1,0 +1,73 @@
+#include "boss/TutorialController.h"
+
+#include "core/GameEventManager.h"
+#include "loc/Loc.h"
+
+#include <algorithm>
+#include <string>
+
+namespace doorsworth {
+
+void TutorialController::OnDestroy() {
+    StopAllRoutines();
+}
+
+void TutorialController::ShowTutorialStep(int step) {
+    if (introEnded) {
+        return; // the fight is on: a late event of the stopped intro changes nothing
+    }
+    ShowTutorialPanel();
+    ShowSkipButton();
+    currentStep = std::max(step, currentStep);
+    if (currentStep > NUMBER_OF_TUTORIAL_STEPS) {
+        introEnded = true;
+        HideTutorialPanel();
+        if (engine::Animator* intro = anim.Get()) {
+            intro->Play(EMPTY_STATE_NAME, 0, 0.0f);
+        }
+        GameEventManager::Instance().DispatchAnimationCompleted(INTRO_ANIM_NAME);
+        return;
+    }
+    SetText(("TutorialStep" + std::to_string(currentStep)).c_str());
+}
+
+void TutorialController::SkipCurrentTutorialStep() {
+    ShowTutorialStep(currentStep + 1);
+}
+
+void TutorialController::ShowTutorialPanel() {
+    if (engine::GameObject* shown = panel.Get()) {
+        shown->SetActive(true);
+    }
+}
+
+void TutorialController::ShowSkipButton() {
+    if (engine::GameObject* button = nextButton.Get()) {
+        button->SetActive(true);
+    }
+}
+
+void TutorialController::HideTutorialPanel() {
+    if (engine::GameObject* shown = panel.Get()) {
+        shown->SetActive(false);
+    }
+    if (engine::GameObject* button = nextButton.Get()) {
+        button->SetActive(false);
+    }
+}
+
+void TutorialController::OnTutorialDidozFinishHim() {
+    ShowTutorialPanel();
+    if (engine::GameObject* button = nextButton.Get()) {
+        button->SetActive(false);
+    }
+    SetText("TutorialOutro");
+}
+
+void TutorialController::SetText(const char* tag) {
+    if (engine::Text* shown = text.Get()) {
+        shown->text = Loc::Instance().Get(tag);
+    }
+}
+
+} // namespace doorsworth
