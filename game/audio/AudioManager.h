@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Door.h"
+#include "core/Door.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"

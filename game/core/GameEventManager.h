@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/Door.h"
 #include "core/EventSlot.h"
 #include "core/GameType.h"
-#include "model/Door.h"
 
 #include <string>
 

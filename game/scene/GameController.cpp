@@ -196,6 +196,22 @@ void GameController::SelectDoor(Door door) {
     PlayFromStart(state + WRONG_DOOR_ANIM_SUFFIX);
 }
 
+RoomFacts GameController::CurrentRoomFacts() const {
+    RoomFacts facts;
+    if (game != nullptr && game->CurrentLevel() != nullptr) {
+        facts.levelId = game->CurrentLevel()->ID();
+    }
+    if (const RoomView* view = CurrentRoomView()) {
+        facts.decorationName = view->DecorationName();
+        facts.wrongDoorName = view->WrongDoorName();
+    }
+    if (const RoomResources* resources = RoomResources::Main()) {
+        facts.decorationCount = static_cast<int>(resources->CenterDecorations.size());
+        facts.wrongDoorCount = static_cast<int>(resources->WrongDoors.size());
+    }
+    return facts;
+}
+
 bool GameController::IsLastRoom() const {
     const auto& progression = GameProgression::Instance();
     if (progression.IsInfiniteMode() || progression.IsChallengeMode()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Door.h"
+#include "core/Door.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
