@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Door.h"
+#include "core/EventConnection.h"
 #include "scene/GameTimer.h"
 #include "services/RoomFacts.h"
 
@@ -83,7 +84,6 @@ public:
 
 private:
     void Subscribe();
-    void Unsubscribe();
     void PlayFromStart(const std::string& state);
     void GiveTimerToView();
 
@@ -94,6 +94,8 @@ private:
     engine::Weak<engine::Animator> animator;
     bool processInputs = true;
     std::unique_ptr<GameTimer> timer;
+    // Last, so the entries go before anything their handlers use.
+    EventConnections connections_;
 };
 
 } // namespace doorsworth

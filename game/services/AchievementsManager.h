@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Door.h"
+#include "core/EventConnection.h"
 #include "core/GameType.h"
 #include "services/AchievementId.h"
 #include "services/RoomFacts.h"
@@ -43,7 +44,7 @@ public:
     // Tests only: destroys the instance (unsubscribing it); the next use makes a fresh one.
     static void ResetInstance();
 
-    ~AchievementsManager();
+    ~AchievementsManager() = default;
     AchievementsManager(const AchievementsManager&) = delete;
     AchievementsManager& operator=(const AchievementsManager&) = delete;
 
@@ -88,6 +89,8 @@ private:
     std::deque<double> openDoorTimes;
     int newDoorCount = 0;
     int maxRoomID = 0;
+    // Last, so the entries go before anything their handlers use.
+    EventConnections connections_;
 };
 
 } // namespace doorsworth
