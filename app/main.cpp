@@ -1,7 +1,7 @@
 #include "GameCommandLine.h"
-#include "GameComponents.h"
 #include "dev/DeveloperStart.h"
 #include "engine/app/Application.h"
+#include "startup/GameComponents.h"
 
 #include <iostream>
 

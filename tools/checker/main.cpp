@@ -1,8 +1,8 @@
 #include "DataChecker.h"
-#include "GameComponents.h"
 #include "engine/data/EngineComponents.h"
 #include "engine/resources/AssetsFolder.h"
 #include "engine/resources/Resources.h"
+#include "startup/GameComponents.h"
 
 #include <cstdio>
 #include <string_view>
