@@ -3,6 +3,7 @@
 #include "audio/RandomSound.h"
 
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/scene/SceneManager.h"
 
 #include <optional>
@@ -14,6 +15,9 @@ namespace doorsworth {
 // fight's events play nothing. Removes itself at the next scene load.
 class AudioBoss : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<AudioBoss> type);
+
     void Start() override;
     void OnDestroy() override;
     void InitAudio();

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
@@ -21,6 +22,9 @@ namespace doorsworth {
 // the resource cache.
 class RoomResources : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<RoomResources> type);
+
     using Sprites = std::vector<std::shared_ptr<const engine::Sprite>>;
     using Clips = std::vector<std::shared_ptr<const engine::AudioClip>>;
     using Templates = std::vector<std::shared_ptr<const engine::Template>>;
