@@ -1,6 +1,7 @@
 #pragma once
 
-#include "model/Door.h"
+#include "core/Door.h"
+#include "core/EventConnection.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -85,7 +86,8 @@ private:
     bool fadeOutAtUnload = true;
     int loadedListener_ = 0;
     int unloadedListener_ = 0;
-    bool subscribed_ = false;
+    // Last, so the entries go before anything their handlers use.
+    EventConnections connections_;
 };
 
 } // namespace doorsworth

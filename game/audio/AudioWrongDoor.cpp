@@ -2,23 +2,24 @@
 
 #include "audio/AudioManager.h"
 #include "audio/ClipListField.h"
+#include "audio/RoomSounds.h"
 #include "core/GameEventManager.h"
-#include "scene/RoomResources.h"
 
 namespace doorsworth {
 
 void AudioWrongDoor::Start() {
     if (audioClips.empty()) {
-        if (const RoomResources* resources = RoomResources::Main()) {
-            audioClips = resources->GenericWrongDoorAudioClips;
+        if (const RoomSounds* sounds = RoomSounds::Current()) {
+            audioClips = sounds->ClipList(RoomSounds::List::GenericWrongDoor);
         }
     }
     sound.emplace(audioClips, AudioManager::Instance().SfxSource1(), 1.0f);
-    GameEventManager::Instance().OnDidozAfraid.Subscribe(this, &AudioWrongDoor::OnDidozAfraid);
+    connections_.Add(
+        GameEventManager::Instance().OnDidozAfraid.Subscribe(this, &AudioWrongDoor::OnDidozAfraid));
 }
 
 void AudioWrongDoor::OnDestroy() {
-    GameEventManager::Instance().OnDidozAfraid.Unsubscribe(this, &AudioWrongDoor::OnDidozAfraid);
+    connections_.Clear();
 }
 
 void AudioWrongDoor::OnDidozAfraid() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/RandomSound.h"
+#include "core/EventConnection.h"
 
 #include "engine/core/Component.h"
 #include "engine/data/TypeBuilderFwd.h"
@@ -25,6 +26,8 @@ private:
     void OnDidozAfraid();
 
     std::optional<RandomSound> sound;
+    // Last, so the entries go before anything their handlers use.
+    EventConnections connections_;
 };
 
 } // namespace doorsworth

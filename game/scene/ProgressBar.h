@@ -1,6 +1,7 @@
 #pragma once
 
-#include "model/Door.h"
+#include "core/Door.h"
+#include "core/EventConnection.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -46,6 +47,8 @@ private:
     int currentRoom = 0;
     int currentMaxRoom = 0;
     int numberOfRoomsForThisLevel = 0;
+    // Last, so the entries go before anything their handlers use.
+    EventConnections connections_;
 };
 
 } // namespace doorsworth

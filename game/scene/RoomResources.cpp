@@ -26,6 +26,7 @@ RoomResources* RoomResources::Main() {
 
 void RoomResources::SetMain(RoomResources* resources) {
     MainTable() = engine::Weak<RoomResources>(resources);
+    RoomSounds::SetCurrent(resources);
     if (resources == nullptr) {
         RoomResourceCounts::Withdraw();
         return;
@@ -37,6 +38,36 @@ void RoomResources::SetMain(RoomResources* resources) {
     counts.Layouts = static_cast<int>(
         std::min({resources->Floors.size(), resources->Walls.size(), resources->Frames.size()}));
     RoomResourceCounts::Publish(counts);
+}
+
+RoomResources::~RoomResources() {
+    // A table destroyed while published (a test's scene torn down) must not leave the sound
+    // players a dangling list.
+    if (RoomSounds::Current() == this) {
+        RoomSounds::SetCurrent(nullptr);
+    }
+}
+
+const RoomResources::Clips& RoomResources::ClipList(List list) const {
+    switch (list) {
+    case List::DidozFootsteps:
+        return DidozFootstepsAudioClips;
+    case List::OpenDoor:
+        return OpenDoorAudioClips;
+    case List::DidozAfraid:
+        return DidozAfraidAudioClips;
+    case List::GenericWrongDoor:
+        return GenericWrongDoorAudioClips;
+    case List::GameAmbience:
+        return GameAmbienceClips;
+    case List::CorrectLeft:
+        return CorrectLeftClips;
+    case List::CorrectRight:
+        return CorrectRightClips;
+    case List::DoziBark:
+        break;
+    }
+    return DoziBarkAudioClips;
 }
 
 void RoomResources::OnEnable() {
