@@ -14,8 +14,10 @@
 #include "scene/SceneFlow.h"
 #include "scene/SpriteExtensionLoader.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 
@@ -69,7 +71,7 @@ void BossFightController::OnDestroy() {
     if (BossAudioTable::Main() == &audioTable) {
         BossAudioTable::SetMain(nullptr);
     }
-    Unsubscribe();
+    connections_.Clear();
     // A scene destroyed before it started has no fight to save.
     if (boss) {
         GameProgression::Instance().SaveProgression();
@@ -78,44 +80,22 @@ void BossFightController::OnDestroy() {
 }
 
 void BossFightController::Subscribe() {
+    using C = BossFightController;
     auto& hub = GameEventManager::Instance();
-    hub.OnLeft.Subscribe(this, &BossFightController::OnLeft);
-    hub.OnRight.Subscribe(this, &BossFightController::OnRight);
-    hub.OnPlayerFinishHim.Subscribe(this, &BossFightController::OnPlayerFinishHim);
-    hub.OnPlayerProgressAgainstBoss.Subscribe(this,
-                                              &BossFightController::OnPlayerProgressAgainstBoss);
-    hub.OnBossFinishHim.Subscribe(this, &BossFightController::OnBossFinishHim);
-    hub.OnAnimationCompleted.Subscribe(this, &BossFightController::OnAnimationCompleted);
-    hub.OnCorrectLeftBossInput.Subscribe(this, &BossFightController::OnCorrectLeftBossInput);
-    hub.OnCorrectRightBossInput.Subscribe(this, &BossFightController::OnCorrectRightBossInput);
-    hub.OnWrongLeftBossInput.Subscribe(this, &BossFightController::OnWrongLeftBossInput);
-    hub.OnWrongRightBossInput.Subscribe(this, &BossFightController::OnWrongRightBossInput);
-    hub.OnPauseMenuOpened.Subscribe(this, &BossFightController::OnPauseMenuOpened);
-    hub.OnPauseMenuClosed.Subscribe(this, &BossFightController::OnPauseMenuClosed);
-    Prefs::Instance().OnSave.Subscribe(this, &BossFightController::OnSavePrefs);
-    subscribed = true;
-}
-
-void BossFightController::Unsubscribe() {
-    if (!subscribed) {
-        return;
-    }
-    auto& hub = GameEventManager::Instance();
-    hub.OnLeft.Unsubscribe(this, &BossFightController::OnLeft);
-    hub.OnRight.Unsubscribe(this, &BossFightController::OnRight);
-    hub.OnPlayerFinishHim.Unsubscribe(this, &BossFightController::OnPlayerFinishHim);
-    hub.OnPlayerProgressAgainstBoss.Unsubscribe(this,
-                                                &BossFightController::OnPlayerProgressAgainstBoss);
-    hub.OnBossFinishHim.Unsubscribe(this, &BossFightController::OnBossFinishHim);
-    hub.OnAnimationCompleted.Unsubscribe(this, &BossFightController::OnAnimationCompleted);
-    hub.OnCorrectLeftBossInput.Unsubscribe(this, &BossFightController::OnCorrectLeftBossInput);
-    hub.OnCorrectRightBossInput.Unsubscribe(this, &BossFightController::OnCorrectRightBossInput);
-    hub.OnWrongLeftBossInput.Unsubscribe(this, &BossFightController::OnWrongLeftBossInput);
-    hub.OnWrongRightBossInput.Unsubscribe(this, &BossFightController::OnWrongRightBossInput);
-    hub.OnPauseMenuOpened.Unsubscribe(this, &BossFightController::OnPauseMenuOpened);
-    hub.OnPauseMenuClosed.Unsubscribe(this, &BossFightController::OnPauseMenuClosed);
-    Prefs::Instance().OnSave.Unsubscribe(this, &BossFightController::OnSavePrefs);
-    subscribed = false;
+    connections_.Add(hub.OnLeft.Subscribe(this, &C::OnLeft));
+    connections_.Add(hub.OnRight.Subscribe(this, &C::OnRight));
+    connections_.Add(hub.OnPlayerFinishHim.Subscribe(this, &C::OnPlayerFinishHim));
+    connections_.Add(
+        hub.OnPlayerProgressAgainstBoss.Subscribe(this, &C::OnPlayerProgressAgainstBoss));
+    connections_.Add(hub.OnBossFinishHim.Subscribe(this, &C::OnBossFinishHim));
+    connections_.Add(hub.OnAnimationCompleted.Subscribe(this, &C::OnAnimationCompleted));
+    connections_.Add(hub.OnCorrectLeftBossInput.Subscribe(this, &C::OnCorrectLeftBossInput));
+    connections_.Add(hub.OnCorrectRightBossInput.Subscribe(this, &C::OnCorrectRightBossInput));
+    connections_.Add(hub.OnWrongLeftBossInput.Subscribe(this, &C::OnWrongLeftBossInput));
+    connections_.Add(hub.OnWrongRightBossInput.Subscribe(this, &C::OnWrongRightBossInput));
+    connections_.Add(hub.OnPauseMenuOpened.Subscribe(this, &C::OnPauseMenuOpened));
+    connections_.Add(hub.OnPauseMenuClosed.Subscribe(this, &C::OnPauseMenuClosed));
+    connections_.Add(Prefs::Instance().OnSave.Subscribe(this, &C::OnSavePrefs));
 }
 
 const BossInfo* BossFightController::GetLevelBossInfo(int level) const {
@@ -303,6 +283,23 @@ void BossFightController::OnPauseMenuOpened() {
 
 void BossFightController::OnPauseMenuClosed() {
     engine::Time::SetTimeScale(1.0f);
+}
+
+void BossFightController::Describe(engine::TypeBuilder<BossFightController> type) {
+    using C = BossFightController;
+    type.Asset("bossResources", BossResources::RESOURCE_KIND,
+               [](C& c, const std::string& path) {
+                   c.bossResources = engine::Resources::Load<BossResources>(path);
+               })
+        .Field("defaultMenu", &C::defaultMenu)
+        .Field("feedback", &C::feedback)
+        .Field("screenFlash", &C::screenFlash)
+        .Field("sceneAnimator", &C::sceneAnimator)
+        .Field("canvas", &C::canvas)
+        .Field("HUD", &C::HUD)
+        .Field("dots", &C::dots)
+        .Operation("SimulateAll", &C::SimulateAll)
+        .Operation("FinishBossLevel", &C::FinishBossLevel);
 }
 
 } // namespace doorsworth

@@ -4,12 +4,14 @@
 #include "boss/Boss.h"
 #include "boss/BossInfo.h"
 #include "boss/BossResources.h"
+#include "core/EventConnection.h"
 #include "core/Step.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Weak.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/routine/Routine.h"
 
 #include <memory>
@@ -44,6 +46,8 @@ public:
     static constexpr const char* KEY_REDUCE_FLASHING = "reduceFlashing";
     static constexpr float REPLAY_TIME_PER_STEP = 0.25f;
     static constexpr float FADE_WAIT_AFTER_FAILURE = 0.55f;
+
+    static void Describe(engine::TypeBuilder<BossFightController> type);
 
     void Awake() override;
     void Start() override;
@@ -89,7 +93,6 @@ public:
 
 private:
     void Subscribe();
-    void Unsubscribe();
     void SetActive(const engine::Weak<engine::GameObject>& object, bool active);
     void PlayFeedback(const char* state);
     // A fight that the data cannot show still has to be winnable.
@@ -104,7 +107,7 @@ private:
     int seed = 0;
     engine::Weak<BossView> bossView;
     engine::Weak<AudioBoss> audioBoss;
-    bool subscribed = false;
+    EventConnections connections_;
     bool leaving = false;
 };
 

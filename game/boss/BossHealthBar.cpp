@@ -4,22 +4,22 @@
 #include "boss/BossView.h"
 #include "core/GameEventManager.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
 
 namespace doorsworth {
 
 void BossHealthBar::Awake() {
     auto& hub = GameEventManager::Instance();
-    hub.OnAnimationCompleted.Subscribe(this, &BossHealthBar::OnAnimationCompleted);
-    hub.OnPlayerProgressAgainstBoss.Subscribe(this, &BossHealthBar::OnPlayerProgressAgainstBoss);
-    hub.OnPlayerFinishHim.Subscribe(this, &BossHealthBar::OnPlayerFinishHim);
+    connections_.Add(
+        hub.OnAnimationCompleted.Subscribe(this, &BossHealthBar::OnAnimationCompleted));
+    connections_.Add(hub.OnPlayerProgressAgainstBoss.Subscribe(
+        this, &BossHealthBar::OnPlayerProgressAgainstBoss));
+    connections_.Add(hub.OnPlayerFinishHim.Subscribe(this, &BossHealthBar::OnPlayerFinishHim));
 }
 
 void BossHealthBar::OnDestroy() {
-    auto& hub = GameEventManager::Instance();
-    hub.OnAnimationCompleted.Unsubscribe(this, &BossHealthBar::OnAnimationCompleted);
-    hub.OnPlayerProgressAgainstBoss.Unsubscribe(this, &BossHealthBar::OnPlayerProgressAgainstBoss);
-    hub.OnPlayerFinishHim.Unsubscribe(this, &BossHealthBar::OnPlayerFinishHim);
+    connections_.Clear();
 }
 
 void BossHealthBar::Start() {
@@ -62,6 +62,13 @@ void BossHealthBar::OnPlayerProgressAgainstBoss() {
 void BossHealthBar::OnPlayerFinishHim() {
     currentHealth = 0;
     UpdateProgressBar();
+}
+
+void BossHealthBar::Describe(engine::TypeBuilder<BossHealthBar> type) {
+    type.Field("ctrl", &BossHealthBar::ctrl)
+        .Field("progressBarFill", &BossHealthBar::progressBarFill)
+        .Field("bossIcon", &BossHealthBar::bossIcon)
+        .Operation("ResetProgress", &BossHealthBar::ResetProgress);
 }
 
 } // namespace doorsworth

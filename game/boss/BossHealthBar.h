@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/EventConnection.h"
 #include "engine/core/Component.h"
+
 #include "engine/core/Weak.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/Image.h"
 
 #include <string>
@@ -16,6 +19,8 @@ class BossFightController;
 // it sits in is hidden until the boss's scene is in place).
 class BossHealthBar : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<BossHealthBar> type);
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -36,6 +41,7 @@ public:
 private:
     int currentHealth = 0;
     int totalBossHealth = 0;
+    EventConnections connections_;
 };
 
 } // namespace doorsworth

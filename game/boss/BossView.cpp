@@ -1,6 +1,8 @@
 #include "boss/BossView.h"
 
 #include "audio/AudioManager.h"
+#include "audio/ClipListField.h"
+#include "boss/BossPoses.h"
 #include "boss/BossResources.h"
 #include "core/GameEventManager.h"
 #include "input/Inputs.h"
@@ -8,7 +10,9 @@
 #include "scene/MovingHold.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace doorsworth {
 
@@ -17,13 +21,12 @@ void BossView::Start() {
     randomSound1.emplace(clips1, source, 1.0f);
     randomSound2.emplace(clips2, source, 1.0f);
     randomSound3.emplace(clips3, source, 1.0f);
-    GameEventManager::Instance().OnAnimationCompleted.Subscribe(this,
-                                                                &BossView::OnAnimationCompleted);
+    connections_.Add(GameEventManager::Instance().OnAnimationCompleted.Subscribe(
+        this, &BossView::OnAnimationCompleted));
 }
 
 void BossView::OnDestroy() {
-    GameEventManager::Instance().OnAnimationCompleted.Unsubscribe(this,
-                                                                  &BossView::OnAnimationCompleted);
+    connections_.Clear();
 }
 
 void BossView::Init(const BossInfo& info) {
@@ -193,6 +196,37 @@ void BossView::TriggerBossLastHit() {
 
 void BossView::TriggerDidozDeath() {
     GameEventManager::Instance().DispatchDidozDeath();
+}
+
+void BossView::Describe(engine::TypeBuilder<BossView> type) {
+    using V = BossView;
+    type.Field("didoz", &V::didoz)
+        .Field("boss", &V::boss)
+        .Field("accessory1", &V::accessory1)
+        .Field("accessory2", &V::accessory2)
+        .Field("accessory3", &V::accessory3)
+        .Field("extensionLeft", &V::extensionLeft)
+        .Field("extensionRight", &V::extensionRight);
+    ClipListField(type, "clips1", &V::clips1);
+    ClipListField(type, "clips2", &V::clips2);
+    ClipListField(type, "clips3", &V::clips3);
+    // The poses are a file of their own, so that the bake tool can write them back.
+    type.Asset(
+        "poses", BossPoses::RESOURCE_KIND,
+        [](V& v, const std::string& path) {
+            v.posesPath = path;
+            const auto poses = engine::Resources::Load<BossPoses>(path);
+            v.steps = poses ? poses->steps : std::vector<BossStep>{};
+        },
+        [](const V& v) { return v.posesPath; });
+    type.Operation("OnAnimationEndedIntro", &V::OnAnimationEndedIntro)
+        .Operation("OnAnimationEndedFinishHimBoss", &V::OnAnimationEndedFinishHimBoss)
+        .Operation("OnAnimationEndedFinishHimDidoz", &V::OnAnimationEndedFinishHimDidoz)
+        .Operation("TriggerBossIntro", &V::TriggerBossIntro)
+        .Operation("TriggerBossHit", &V::TriggerBossHit)
+        .Operation("TriggerBossFail", &V::TriggerBossFail)
+        .Operation("TriggerBossLastHit", &V::TriggerBossLastHit)
+        .Operation("TriggerDidozDeath", &V::TriggerDidozDeath);
 }
 
 } // namespace doorsworth

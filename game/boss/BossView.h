@@ -3,10 +3,12 @@
 #include "audio/RandomSound.h"
 #include "boss/BossInfo.h"
 #include "boss/BossStep.h"
+#include "core/EventConnection.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
 
@@ -30,6 +32,8 @@ public:
     static constexpr const char* ANIM_INTRO = "Boss-Intro";
     static constexpr const char* ANIM_FINISHHIM_BOSS = "Boss-FinishHimBoss";
     static constexpr const char* ANIM_FINISHHIM_DIDOZ = "Boss-FinishHimDidoz";
+
+    static void Describe(engine::TypeBuilder<BossView> type);
 
     void Start() override;
     void OnDestroy() override;
@@ -92,6 +96,7 @@ private:
     std::optional<RandomSound> randomSound2;
     std::optional<RandomSound> randomSound3;
     std::optional<RandomSound> specialSound;
+    EventConnections connections_;
 };
 
 } // namespace doorsworth

@@ -4,6 +4,7 @@
 #include "loc/Loc.h"
 #include "scene/SceneFlow.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Platform.h"
 
 namespace doorsworth {
@@ -90,6 +91,15 @@ void Tutorial::SetText(const engine::Weak<engine::Text>& target, const std::stri
     if (engine::Text* shown = target.Get()) {
         shown->text = value;
     }
+}
+
+void Tutorial::Describe(engine::TypeBuilder<Tutorial> type) {
+    type.Field("stepText", &Tutorial::stepText)
+        .Field("instructionText", &Tutorial::instructionText)
+        .Field("nextButtonText", &Tutorial::nextButtonText)
+        .Field("nextButton", &Tutorial::nextButton)
+        .Field("animator", &Tutorial::animator)
+        .Operation("Next", &Tutorial::Next);
 }
 
 } // namespace doorsworth

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -20,6 +21,8 @@ public:
     static constexpr const char* STEP_ANIM = "TutorialStep";
     static constexpr const char* INTRO_STEP_2 = "TutorialStep2Intro";
     static constexpr int NB_STEPS = 5;
+
+    static void Describe(engine::TypeBuilder<Tutorial> type);
 
     void Start() override;
 

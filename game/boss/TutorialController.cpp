@@ -3,6 +3,8 @@
 #include "core/GameEventManager.h"
 #include "loc/Loc.h"
 
+#include "engine/data/ComponentRegistry.h"
+
 #include <algorithm>
 #include <string>
 
@@ -68,6 +70,20 @@ void TutorialController::SetText(const char* tag) {
     if (engine::Text* shown = text.Get()) {
         shown->text = Loc::Instance().Get(tag);
     }
+}
+
+void TutorialController::Describe(engine::TypeBuilder<TutorialController> type) {
+    using C = TutorialController;
+    type.Field("anim", &C::anim)
+        .Field("panel", &C::panel)
+        .Field("nextButton", &C::nextButton)
+        .Field("text", &C::text)
+        .Operation("ShowTutorialStep", &C::ShowTutorialStep)
+        .Operation("SkipCurrentTutorialStep", &C::SkipCurrentTutorialStep)
+        .Operation("ShowTutorialPanel", &C::ShowTutorialPanel)
+        .Operation("ShowSkipButton", &C::ShowSkipButton)
+        .Operation("HideTutorialPanel", &C::HideTutorialPanel)
+        .Operation("OnTutorialDidozFinishHim", &C::OnTutorialDidozFinishHim);
 }
 
 } // namespace doorsworth

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Weak.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/Text.h"
 
 namespace doorsworth {
@@ -17,6 +18,8 @@ public:
     static constexpr const char* EMPTY_STATE_NAME = "EmptyState";
     static constexpr const char* INTRO_ANIM_NAME = "Boss-Intro";
     static constexpr int NUMBER_OF_TUTORIAL_STEPS = 3;
+
+    static void Describe(engine::TypeBuilder<TutorialController> type);
 
     void OnDestroy() override;
 

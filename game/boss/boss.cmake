@@ -1,6 +1,6 @@
 # The boss fights and the tutorials.
 find_package(yaml-cpp REQUIRED)
-target_sources(game PRIVATE
+target_sources(game_boss PRIVATE
   boss/Boss.cpp
   boss/BossComponents.cpp
   boss/BossFightController.cpp
@@ -11,4 +11,4 @@ target_sources(game PRIVATE
   boss/BossYaml.cpp
   boss/Tutorial.cpp
   boss/TutorialController.cpp)
-target_link_libraries(game PRIVATE yaml-cpp)
+target_link_libraries(game_boss PRIVATE yaml-cpp)

@@ -1,6 +1,6 @@
-#include "GameComponents.h"
 #include "boss/BossPoses.h"
 #include "boss/BossResources.h"
+#include "startup/GameComponents.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationResources.h"

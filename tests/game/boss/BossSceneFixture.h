@@ -1,6 +1,5 @@
 #pragma once
 
-#include "GameComponents.h"
 #include "boss/BossFightController.h"
 #include "boss/BossView.h"
 #include "core/GameEventManager.h"
@@ -9,6 +8,7 @@
 #include "model/GameProgression.h"
 #include "model/StoreFixture.h"
 #include "scene/CameraSize.h"
+#include "startup/GameComponents.h"
 #include "support/EventRecorder.h"
 
 #include "engine/app/Engine.h"
