@@ -123,7 +123,10 @@ TEST_F(BossSceneTest, AWrongClickLetsTheBossFinishDidozAndTheSameSequenceStartsO
     EXPECT_EQ(view->CurrentStep(), 0);
     EXPECT_FLOAT_EQ(Fill(*harness), 1.0f);
     EXPECT_TRUE(controller->HUD->ActiveSelf());
-    EXPECT_EQ(view->boss->sprite, view->steps[0].Boss.Sprite) << "back to the stand-off";
+    // Back to the stand-off, whose cycle may be on either of its frames.
+    const auto& cycle = view->steps[0].Boss.spritesArray;
+    EXPECT_NE(std::find(cycle.begin(), cycle.end(), view->boss->sprite), cycle.end());
+    EXPECT_EQ(view->boss->GetTransform().Position().x, view->steps[0].Boss.Position.x);
     EXPECT_EQ(Sequence(), before);
 
     for (const Step step : Sequence()) {
