@@ -6,6 +6,7 @@
 #include "loc/LocComponents.h"
 #include "scene/SceneComponents.h"
 #include "services/AchievementComponents.h"
+#include "ui/UiComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
 
@@ -18,6 +19,7 @@ void RegisterGameComponents() {
     RegisterSceneComponents();
     RegisterAudioComponents();
     RegisterAchievementComponents();
+    RegisterUiComponents();
 }
 
 } // namespace doorsworth

@@ -2,12 +2,18 @@
 
 #include "audio/AudioManager.h"
 #include "core/Boot.h"
+#include "input/InputMenu.h"
+#include "input/InputMenuAppleTV.h"
+#include "input/KeepFocus.h"
 #include "loc/FolderTextSource.h"
 #include "loc/Loc.h"
 #include "services/AnalyticsManager.h"
+#include "ui/Menus.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 
 #include <memory>
 #include <utility>
@@ -37,7 +43,22 @@ void StartAnalytics() {
 
 // Creates the "InputMenu" object with InputMenuAppleTV on tvOS or InputMenu elsewhere (plus
 // KeepFocus, switched on, on desktop), then the menu navigator.
-void StartMenus() {}
+void StartMenus() {
+    // Made straight in the kept scene: the first scene is replaced before any Start runs.
+    engine::GameObject& input =
+        engine::GameObject::Create("InputMenu", engine::SceneManager::KeptScene());
+    const engine::PlatformId platform = engine::Platform::Current();
+    if (platform == engine::PlatformId::TvOS) {
+        input.AddComponent<InputMenuAppleTV>();
+    } else {
+        input.AddComponent<InputMenu>();
+    }
+    if (platform != engine::PlatformId::Android && platform != engine::PlatformId::IPhone) {
+        KeepFocus::SetActive(true);
+        input.AddComponent<KeepFocus>();
+    }
+    Menus::Touch();
+}
 
 // Creates the vibration service (the start-up asks for it on phones only).
 void StartVibrations() {}

@@ -9,6 +9,7 @@
 #include "input/InputKeyboard.h"
 #include "input/InputMouse.h"
 #include "input/Inputs.h"
+#include "ui/Menus.h"
 #include "model/Game.h"
 #include "model/GameProgression.h"
 #include "model/GameStats.h"
@@ -240,12 +241,7 @@ void GameController::OnLevelCompleted(int levelID) {
         engine::Time::SetTimeScale(0.0f);
         return;
     }
-    // The scene change to the boss fight is not wired up yet: the request is logged and the
-    // floor starts again, so the game stays playable.
-    engine::Log::Plain(std::string("GameController: GotoScene ") + Constants::SceneBossFight);
-    if (level != nullptr) {
-        level->RestartLevel(true);
-    }
+    Menus::GotoScene(Constants::SceneBossFight);
 }
 
 void GameController::OnAnimationCompleted(const std::string& animName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/DefaultMenuSource.h"
 #include "model/Door.h"
 #include "scene/GameTimer.h"
 
@@ -30,7 +31,7 @@ class VisualTimer;
 //
 // The references are set up with the scene and point into it. The game belongs to the process
 // (Game::Start) and outlives the scene; the level is one of its floors.
-class GameController : public engine::Component {
+class GameController : public engine::Component, public DefaultMenuSource {
 public:
     static constexpr const char* WRONG_DOOR_ANIM_SUFFIX = "Wrong";
     static constexpr const char* IDLE_ANIM = "Idle";
@@ -67,7 +68,7 @@ public:
 
     doorsworth::Game* Game() const { return game; }
     RoomView* CurrentRoomView() const { return currentRoomView.Get(); }
-    engine::GameObject* DefaultMenu() const { return defaultMenu.Get(); }
+    engine::GameObject* DefaultMenu() const override { return defaultMenu.Get(); }
     doorsworth::Level* Level() const { return level; }
     GameTimer* Timer() const { return timer.get(); }
     bool ProcessInputs() const { return processInputs; }

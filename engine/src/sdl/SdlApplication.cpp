@@ -61,6 +61,7 @@ bool SdlApplication::Open(const AppSettings& settings) {
         return false;
     }
     InstallSdlSystemLanguage();
+    InstallSdlUrlOpener();
     return true;
 }
 

@@ -53,5 +53,7 @@ private:
 
 // Makes SystemLanguage read SDL_GetPreferredLocales.
 void InstallSdlSystemLanguage();
+// Makes UrlOpener hand addresses to SDL_OpenURL.
+void InstallSdlUrlOpener();
 
 } // namespace engine::sdl

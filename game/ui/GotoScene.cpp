@@ -1,0 +1,11 @@
+#include "ui/GotoScene.h"
+
+#include "ui/Menus.h"
+
+namespace doorsworth {
+
+void GotoScene::Go(const std::string& scene) {
+    Menus::GotoScene(scene);
+}
+
+} // namespace doorsworth

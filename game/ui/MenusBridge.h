@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace doorsworth {
+
+// The navigator's operations for button bindings and animation events in the scenes.
+class MenusBridge : public engine::Component {
+public:
+    void Back();
+    void DisplaySuperLevelPopup();
+    // The platform's achievements screen on Android; nothing elsewhere.
+    void ShowAchievements();
+};
+
+} // namespace doorsworth

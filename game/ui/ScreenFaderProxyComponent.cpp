@@ -1,0 +1,17 @@
+#include "ui/ScreenFaderProxyComponent.h"
+
+#include "ui/ScreenFader.h"
+
+#include "engine/platform/Log.h"
+
+namespace doorsworth {
+
+void ScreenFaderProxyComponent::StartFade() {
+    if (ScreenFader* fader = ScreenFader::CurrentFader()) {
+        fader->StartFade(0.0f);
+    } else {
+        engine::Log::Warning("ScreenFaderProxyComponent: no fader in the open scenes");
+    }
+}
+
+} // namespace doorsworth

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Weak.h"
+
+namespace doorsworth {
+
+// The mansion map of "TransitionMap": when the scene starts it plays the state "MapLvl" + the
+// current campaign level's id (MapLvl0 for the tutorial, MapLvl1 … MapLvl5, MapLvl99 for the
+// super level), which shows the floors done and brings the marker to the floor about to be
+// played.
+class TransitionMap : public engine::Component {
+public:
+    static constexpr const char* STATE_PREFIX = "MapLvl";
+
+    void Start() override;
+
+    engine::Weak<engine::Animator> animator;
+};
+
+} // namespace doorsworth
