@@ -1,8 +1,10 @@
 #pragma once
 
 #include "audio/RandomSound.h"
+#include "core/EventConnection.h"
 
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/scene/SceneManager.h"
 
 #include <optional>
@@ -14,6 +16,9 @@ namespace doorsworth {
 // fight's events play nothing. Removes itself at the next scene load.
 class AudioBoss : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<AudioBoss> type);
+
     void Start() override;
     void OnDestroy() override;
     void InitAudio();
@@ -39,6 +44,8 @@ private:
     std::optional<RandomSound> bossLastHit;
     std::optional<RandomSound> didozDeath;
     int loadedListener_ = 0;
+    // Last, so the entries go before anything their handlers use.
+    EventConnections connections_;
 };
 
 } // namespace doorsworth

@@ -1,8 +1,8 @@
 #include "audio/AudioDidoz.h"
 
 #include "audio/AudioManager.h"
+#include "audio/RoomSounds.h"
 #include "core/GameEventManager.h"
-#include "scene/RoomResources.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
@@ -10,20 +10,21 @@
 namespace doorsworth {
 
 void AudioDidoz::Start() {
-    const RoomResources* resources = RoomResources::Main();
-    if (resources == nullptr) {
+    const RoomSounds* sounds = RoomSounds::Current();
+    if (sounds == nullptr) {
         engine::Log::Warning("AudioDidoz: no room scene resources; footsteps stay silent");
     }
-    footsteps.emplace(resources != nullptr ? resources->DidozFootstepsAudioClips
-                                           : RoomResources::Clips{},
+    footsteps.emplace(sounds != nullptr ? sounds->ClipList(RoomSounds::List::DidozFootsteps)
+                                        : RoomSounds::Clips{},
                       AudioManager::Instance().SfxSource1(), 1.0f);
-    GameEventManager::Instance().OnDidozFootstep.Subscribe(this, &AudioDidoz::OnDidozFootstep);
+    connections_.Add(
+        GameEventManager::Instance().OnDidozFootstep.Subscribe(this, &AudioDidoz::OnDidozFootstep));
     loadedListener_ = engine::SceneManager::AddLoadedListener(
         [this](engine::Scene& scene, engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
 }
 
 void AudioDidoz::OnDestroy() {
-    GameEventManager::Instance().OnDidozFootstep.Unsubscribe(this, &AudioDidoz::OnDidozFootstep);
+    connections_.Clear();
     if (loadedListener_ != 0) {
         engine::SceneManager::RemoveListener(loadedListener_);
         loadedListener_ = 0;

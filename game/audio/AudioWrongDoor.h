@@ -1,8 +1,10 @@
 #pragma once
 
 #include "audio/RandomSound.h"
+#include "core/EventConnection.h"
 
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 #include <optional>
 
@@ -12,6 +14,9 @@ namespace doorsworth {
 // of its own uses the room scene's generic wrong-door sounds.
 class AudioWrongDoor : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<AudioWrongDoor> type);
+
     void Start() override;
     void OnDestroy() override;
 
@@ -21,6 +26,8 @@ private:
     void OnDidozAfraid();
 
     std::optional<RandomSound> sound;
+    // Last, so the entries go before anything their handlers use.
+    EventConnections connections_;
 };
 
 } // namespace doorsworth

@@ -20,6 +20,7 @@
 #include "scene/SpriteExtensionLoader.h"
 #include "scene/VisualTimer.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/Time.h"
@@ -96,7 +97,7 @@ void GameController::OnDestroy() {
     if (RoomResources::Main() == roomResources.Get()) {
         RoomResources::SetMain(nullptr);
     }
-    Unsubscribe();
+    connections_.Clear();
     auto& progression = GameProgression::Instance();
     auto& hub = GameEventManager::Instance();
     // A scene destroyed before its first frame has played nothing worth keeping.
@@ -115,29 +116,18 @@ void GameController::OnDestroy() {
 
 void GameController::Subscribe() {
     auto& hub = GameEventManager::Instance();
-    hub.OnLeft.Subscribe(this, &GameController::OnLeftDoorSelected);
-    hub.OnRight.Subscribe(this, &GameController::OnRightDoorSelected);
-    hub.OnCurrentRoomTransition.Subscribe(this, &GameController::OnCurrentRoomTransition);
-    hub.OnLevelCompleted.Subscribe(this, &GameController::OnLevelCompleted);
-    hub.OnAnimationCompleted.Subscribe(this, &GameController::OnAnimationCompleted);
-    hub.OnPauseMenuOpened.Subscribe(this, &GameController::OnPauseMenuOpened);
-    hub.OnPauseMenuClosed.Subscribe(this, &GameController::OnPauseMenuClosed);
-    hub.OnChallengeModeTimerFinished.Subscribe(this, &GameController::OnChallengeModeTimerFinished);
-    hub.OnRestartTimer.Subscribe(this, &GameController::RestartChallengeTimer);
-}
-
-void GameController::Unsubscribe() {
-    auto& hub = GameEventManager::Instance();
-    hub.OnLeft.Unsubscribe(this, &GameController::OnLeftDoorSelected);
-    hub.OnRight.Unsubscribe(this, &GameController::OnRightDoorSelected);
-    hub.OnCurrentRoomTransition.Unsubscribe(this, &GameController::OnCurrentRoomTransition);
-    hub.OnLevelCompleted.Unsubscribe(this, &GameController::OnLevelCompleted);
-    hub.OnAnimationCompleted.Unsubscribe(this, &GameController::OnAnimationCompleted);
-    hub.OnPauseMenuOpened.Unsubscribe(this, &GameController::OnPauseMenuOpened);
-    hub.OnPauseMenuClosed.Unsubscribe(this, &GameController::OnPauseMenuClosed);
-    hub.OnChallengeModeTimerFinished.Unsubscribe(this,
-                                                 &GameController::OnChallengeModeTimerFinished);
-    hub.OnRestartTimer.Unsubscribe(this, &GameController::RestartChallengeTimer);
+    connections_.Add(hub.OnLeft.Subscribe(this, &GameController::OnLeftDoorSelected));
+    connections_.Add(hub.OnRight.Subscribe(this, &GameController::OnRightDoorSelected));
+    connections_.Add(
+        hub.OnCurrentRoomTransition.Subscribe(this, &GameController::OnCurrentRoomTransition));
+    connections_.Add(hub.OnLevelCompleted.Subscribe(this, &GameController::OnLevelCompleted));
+    connections_.Add(
+        hub.OnAnimationCompleted.Subscribe(this, &GameController::OnAnimationCompleted));
+    connections_.Add(hub.OnPauseMenuOpened.Subscribe(this, &GameController::OnPauseMenuOpened));
+    connections_.Add(hub.OnPauseMenuClosed.Subscribe(this, &GameController::OnPauseMenuClosed));
+    connections_.Add(hub.OnChallengeModeTimerFinished.Subscribe(
+        this, &GameController::OnChallengeModeTimerFinished));
+    connections_.Add(hub.OnRestartTimer.Subscribe(this, &GameController::RestartChallengeTimer));
 }
 
 void GameController::PlayFromStart(const std::string& state) {
@@ -195,6 +185,22 @@ void GameController::SelectDoor(Door door) {
     hub.DispatchWrongDoorSelected();
     processInputs = false;
     PlayFromStart(state + WRONG_DOOR_ANIM_SUFFIX);
+}
+
+RoomFacts GameController::CurrentRoomFacts() const {
+    RoomFacts facts;
+    if (game != nullptr && game->CurrentLevel() != nullptr) {
+        facts.levelId = game->CurrentLevel()->ID();
+    }
+    if (const RoomView* view = CurrentRoomView()) {
+        facts.decorationName = view->DecorationName();
+        facts.wrongDoorName = view->WrongDoorName();
+    }
+    if (const RoomResources* resources = RoomResources::Main()) {
+        facts.decorationCount = static_cast<int>(resources->CenterDecorations.size());
+        facts.wrongDoorCount = static_cast<int>(resources->WrongDoors.size());
+    }
+    return facts;
 }
 
 bool GameController::IsLastRoom() const {
@@ -303,6 +309,21 @@ void GameController::OnCorrectDoorSelected() {
     if (level != nullptr) {
         level->OnCorrectDoorSelected();
     }
+}
+
+void GameController::Describe(engine::TypeBuilder<GameController> type) {
+    using C = GameController;
+    type.Field("roomResources", &C::roomResources)
+        .Field("HUD", &C::HUD)
+        .Field("visualTimer", &C::visualTimer)
+        .Field("defaultMenu", &C::defaultMenu)
+        .Operation("TriggerDidozFootstep", &C::TriggerDidozFootstep)
+        .Operation("TriggerOpenDoor", &C::TriggerOpenDoor)
+        .Operation("TriggerDidozAfraid", &C::TriggerDidozAfraid)
+        .Operation("OnWrongDoorSelected", &C::OnWrongDoorSelected)
+        .Operation("OnCorrectDoorSelected", &C::OnCorrectDoorSelected)
+        .Operation("StopTime", [](C&, const engine::OperationArg&) { C::StopTime(); })
+        .Operation("ResumeTime", [](C&, const engine::OperationArg&) { C::ResumeTime(); });
 }
 
 } // namespace doorsworth

@@ -7,6 +7,7 @@
 #include "scene/GameController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
 
 #include <algorithm>
 
@@ -23,18 +24,15 @@ void InfiniteProgressHud::Awake() {
         return;
     }
     auto& hub = GameEventManager::Instance();
-    hub.OnGameSceneLoaded.Subscribe(this, &InfiniteProgressHud::Init);
-    hub.OnCorrectDoorSelected.Subscribe(this, &InfiniteProgressHud::OnCorrectDoorSelected);
-    hub.OnCurrentRoomTransitionCompleted.Subscribe(
-        this, &InfiniteProgressHud::OnCurrentRoomTransitionCompleted);
+    connections_.Add(hub.OnGameSceneLoaded.Subscribe(this, &InfiniteProgressHud::Init));
+    connections_.Add(
+        hub.OnCorrectDoorSelected.Subscribe(this, &InfiniteProgressHud::OnCorrectDoorSelected));
+    connections_.Add(hub.OnCurrentRoomTransitionCompleted.Subscribe(
+        this, &InfiniteProgressHud::OnCurrentRoomTransitionCompleted));
 }
 
 void InfiniteProgressHud::OnDestroy() {
-    auto& hub = GameEventManager::Instance();
-    hub.OnGameSceneLoaded.Unsubscribe(this, &InfiniteProgressHud::Init);
-    hub.OnCorrectDoorSelected.Unsubscribe(this, &InfiniteProgressHud::OnCorrectDoorSelected);
-    hub.OnCurrentRoomTransitionCompleted.Unsubscribe(
-        this, &InfiniteProgressHud::OnCurrentRoomTransitionCompleted);
+    connections_.Clear();
 }
 
 void InfiniteProgressHud::ResetProgress() {
@@ -64,6 +62,12 @@ void InfiniteProgressHud::OnCurrentRoomTransitionCompleted(int roomID) {
     if (roomID == 0) {
         ResetProgress();
     }
+}
+
+void InfiniteProgressHud::Describe(engine::TypeBuilder<InfiniteProgressHud> type) {
+    type.Field("ctrl", &InfiniteProgressHud::ctrl)
+        .Field("currentScoreText", &InfiniteProgressHud::currentScoreText)
+        .Field("bestScoreText", &InfiniteProgressHud::bestScoreText);
 }
 
 } // namespace doorsworth

@@ -6,6 +6,7 @@
 #include "model/Level.h"
 #include "scene/GameController.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -19,18 +20,15 @@ void ProgressBar::Awake() {
         return;
     }
     auto& hub = GameEventManager::Instance();
-    hub.OnGameSceneLoaded.Subscribe(this, &ProgressBar::Init);
-    hub.OnCurrentRoomTransitionCompleted.Subscribe(this,
-                                                   &ProgressBar::OnCurrentRoomTransitionCompleted);
-    hub.OnCorrectDoorSelected.Subscribe(this, &ProgressBar::OnCorrectDoorSelected);
+    connections_.Add(hub.OnGameSceneLoaded.Subscribe(this, &ProgressBar::Init));
+    connections_.Add(hub.OnCurrentRoomTransitionCompleted.Subscribe(
+        this, &ProgressBar::OnCurrentRoomTransitionCompleted));
+    connections_.Add(
+        hub.OnCorrectDoorSelected.Subscribe(this, &ProgressBar::OnCorrectDoorSelected));
 }
 
 void ProgressBar::OnDestroy() {
-    auto& hub = GameEventManager::Instance();
-    hub.OnGameSceneLoaded.Unsubscribe(this, &ProgressBar::Init);
-    hub.OnCurrentRoomTransitionCompleted.Unsubscribe(
-        this, &ProgressBar::OnCurrentRoomTransitionCompleted);
-    hub.OnCorrectDoorSelected.Unsubscribe(this, &ProgressBar::OnCorrectDoorSelected);
+    connections_.Clear();
 }
 
 const Level* ProgressBar::CurrentLevel() const {
@@ -83,6 +81,13 @@ void ProgressBar::OnCurrentRoomTransitionCompleted(int roomID) {
         currentRoom = 0;
         UpdateProgressBar();
     }
+}
+
+void ProgressBar::Describe(engine::TypeBuilder<ProgressBar> type) {
+    type.Field("ctrl", &ProgressBar::ctrl)
+        .Field("progressBarFill", &ProgressBar::progressBarFill)
+        .Field("sliderDidoz", &ProgressBar::sliderDidoz)
+        .Field("iconDora", &ProgressBar::iconDora);
 }
 
 } // namespace doorsworth

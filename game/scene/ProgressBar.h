@@ -1,10 +1,12 @@
 #pragma once
 
-#include "model/Door.h"
+#include "core/Door.h"
+#include "core/EventConnection.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Weak.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 
@@ -19,6 +21,9 @@ class Level;
 // References are set up with the scene and point into it.
 class ProgressBar : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<ProgressBar> type);
+
     void Awake() override;
     void OnDestroy() override;
 
@@ -42,6 +47,8 @@ private:
     int currentRoom = 0;
     int currentMaxRoom = 0;
     int numberOfRoomsForThisLevel = 0;
+    // Last, so the entries go before anything their handlers use.
+    EventConnections connections_;
 };
 
 } // namespace doorsworth

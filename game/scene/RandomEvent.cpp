@@ -4,6 +4,7 @@
 #include "core/GameEventManager.h"
 #include "input/Inputs.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/time/Time.h"
 
 namespace doorsworth {
@@ -17,16 +18,13 @@ float Now() {
 void RandomEvent::Start() {
     lastInputTime = Now();
     auto& hub = GameEventManager::Instance();
-    hub.OnLeft.Subscribe(this, &RandomEvent::OnLeft);
-    hub.OnRight.Subscribe(this, &RandomEvent::OnRight);
-    hub.OnAnimationCompleted.Subscribe(this, &RandomEvent::OnAnimationCompleted);
+    connections_.Add(hub.OnLeft.Subscribe(this, &RandomEvent::OnLeft));
+    connections_.Add(hub.OnRight.Subscribe(this, &RandomEvent::OnRight));
+    connections_.Add(hub.OnAnimationCompleted.Subscribe(this, &RandomEvent::OnAnimationCompleted));
 }
 
 void RandomEvent::OnDestroy() {
-    auto& hub = GameEventManager::Instance();
-    hub.OnLeft.Unsubscribe(this, &RandomEvent::OnLeft);
-    hub.OnRight.Unsubscribe(this, &RandomEvent::OnRight);
-    hub.OnAnimationCompleted.Unsubscribe(this, &RandomEvent::OnAnimationCompleted);
+    connections_.Clear();
 }
 
 void RandomEvent::Update() {
@@ -58,6 +56,13 @@ void RandomEvent::OnAnimationCompleted(const std::string& animName) {
         Inputs::Enabled = true;
         ResetTimer();
     }
+}
+
+void RandomEvent::Describe(engine::TypeBuilder<RandomEvent> type) {
+    type.Field("anim", &RandomEvent::anim)
+        .Operation("ResetTimer", &RandomEvent::ResetTimer)
+        .Operation("PlayRandomEvent", &RandomEvent::PlayRandomEvent)
+        .Operation("OnAnimationEndedRandomEvent", &RandomEvent::OnAnimationEndedRandomEvent);
 }
 
 } // namespace doorsworth

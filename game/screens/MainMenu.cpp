@@ -13,11 +13,17 @@
 
 namespace doorsworth {
 
+void MainMenu::Describe(engine::TypeBuilder<MainMenu> type) {
+    type.Field("modeSelectionMenu", &MainMenu::modeSelectionMenu)
+        .Field("animator", &MainMenu::animator)
+        .Operation("OnClickPlay", &MainMenu::OnClickPlay)
+        .Operation("OnIntroAnimationEnded", &MainMenu::OnIntroAnimationEnded);
+}
+
 void MainMenu::Start() {
     auto& hub = GameEventManager::Instance();
-    hub.OnNewGame.Subscribe(this, &MainMenu::TriggerIntroAnim);
-    hub.OnNewGame.Subscribe(this, &MainMenu::HideCanvas);
-    subscribed = true;
+    connections_.Add(hub.OnNewGame.Subscribe(this, &MainMenu::TriggerIntroAnim));
+    connections_.Add(hub.OnNewGame.Subscribe(this, &MainMenu::HideCanvas));
     if (engine::GameObject* quit = engine::GameObject::Find(QUIT_BUTTON_NAME)) {
         if (auto* button = quit->GetComponent<engine::Button>()) {
             button->onClick.AddListener([] { Menus::Instance().ShowQuitGamePopup(); });
@@ -26,11 +32,7 @@ void MainMenu::Start() {
 }
 
 void MainMenu::OnDestroy() {
-    if (subscribed) {
-        auto& hub = GameEventManager::Instance();
-        hub.OnNewGame.Unsubscribe(this, &MainMenu::TriggerIntroAnim);
-        hub.OnNewGame.Unsubscribe(this, &MainMenu::HideCanvas);
-    }
+    connections_.Clear();
 }
 
 std::string MainMenu::CampaignScene(const GameInfo& info) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/EventConnection.h"
 #include "core/GameType.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Weak.h"
+#include "engine/data/ComponentRegistry.h"
 
 #include <string>
 
@@ -19,6 +21,8 @@ namespace doorsworth {
 // stands (its floor, or its boss when every room of the floor is passed).
 class MainMenu : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<MainMenu> type);
+
     static constexpr const char* QUIT_BUTTON_NAME = "ButtonQuit";
     static constexpr const char* NEW_GAME_TRIGGER = "PlayNewGameAnim";
 
@@ -37,7 +41,7 @@ public:
     engine::Weak<engine::Animator> animator;
 
 private:
-    bool subscribed = false;
+    EventConnections connections_;
 };
 
 } // namespace doorsworth

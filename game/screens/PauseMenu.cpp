@@ -7,6 +7,13 @@
 
 namespace doorsworth {
 
+void PauseMenu::Describe(engine::TypeBuilder<PauseMenu> type) {
+    type.Field("pauseButton", &PauseMenu::pauseButton)
+        .Field("restartButton", &PauseMenu::restartButton)
+        .Operation("Close", &PauseMenu::Close)
+        .Operation("BackToMainMenu", &PauseMenu::BackToMainMenu);
+}
+
 void PauseMenu::OnEnable() {
     GameEventManager::Instance().DispatchPauseMenuOpened();
     if (!pauseButton) {

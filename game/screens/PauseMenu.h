@@ -2,6 +2,7 @@
 
 #include "ui/ClosableMenu.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Weak.h"
@@ -14,6 +15,9 @@ namespace doorsworth {
 // resumes (OnPauseMenuClosed). The restart button is only for challenges.
 class PauseMenu : public engine::Component, public ClosableMenu {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<PauseMenu> type);
+
     static constexpr const char* PAUSE_BUTTON_NAME = "PauseButton";
 
     void OnEnable() override;

@@ -5,9 +5,6 @@
 #include "model/Game.h"
 #include "model/GameProgression.h"
 #include "model/Level.h"
-#include "scene/GameController.h"
-#include "scene/RoomResources.h"
-#include "scene/RoomView.h"
 #include "services/AnalyticsManager.h"
 #include "services/GooglePlayConstants.h"
 
@@ -133,30 +130,20 @@ void AchievementsManager::ResetInstance() {
 
 AchievementsManager::AchievementsManager() {
     auto& hub = GameEventManager::Instance();
-    hub.OnLevelCompleted.Subscribe(this, &AchievementsManager::OnLevelCompleted);
-    hub.OnDefeatBoss.Subscribe(this, &AchievementsManager::OnDefeatBoss);
-    hub.OnNewGame.Subscribe(this, &AchievementsManager::OnNewGame);
-    hub.OnCurrentRoomTransitionCompleted.Subscribe(
-        this, &AchievementsManager::OnCurrentRoomTransitionCompleted);
-    hub.OnDidozAfraid.Subscribe(this, &AchievementsManager::OnDidozAfraid);
-    hub.OnCorrectDoorSelected.Subscribe(this, &AchievementsManager::OnCorrectDoorSelected);
-    hub.OnWrongDoorSelected.Subscribe(this, &AchievementsManager::OnWrongDoorSelected);
-    hub.OnGameSceneLoaded.Subscribe(this, &AchievementsManager::OnGameSceneLoaded);
-    hub.OnGameSceneDestroyed.Subscribe(this, &AchievementsManager::OnGameSceneDestroyed);
-}
-
-AchievementsManager::~AchievementsManager() {
-    auto& hub = GameEventManager::Instance();
-    hub.OnLevelCompleted.Unsubscribe(this, &AchievementsManager::OnLevelCompleted);
-    hub.OnDefeatBoss.Unsubscribe(this, &AchievementsManager::OnDefeatBoss);
-    hub.OnNewGame.Unsubscribe(this, &AchievementsManager::OnNewGame);
-    hub.OnCurrentRoomTransitionCompleted.Unsubscribe(
-        this, &AchievementsManager::OnCurrentRoomTransitionCompleted);
-    hub.OnDidozAfraid.Unsubscribe(this, &AchievementsManager::OnDidozAfraid);
-    hub.OnCorrectDoorSelected.Unsubscribe(this, &AchievementsManager::OnCorrectDoorSelected);
-    hub.OnWrongDoorSelected.Unsubscribe(this, &AchievementsManager::OnWrongDoorSelected);
-    hub.OnGameSceneLoaded.Unsubscribe(this, &AchievementsManager::OnGameSceneLoaded);
-    hub.OnGameSceneDestroyed.Unsubscribe(this, &AchievementsManager::OnGameSceneDestroyed);
+    connections_.Add(hub.OnLevelCompleted.Subscribe(this, &AchievementsManager::OnLevelCompleted));
+    connections_.Add(hub.OnDefeatBoss.Subscribe(this, &AchievementsManager::OnDefeatBoss));
+    connections_.Add(hub.OnNewGame.Subscribe(this, &AchievementsManager::OnNewGame));
+    connections_.Add(hub.OnCurrentRoomTransitionCompleted.Subscribe(
+        this, &AchievementsManager::OnCurrentRoomTransitionCompleted));
+    connections_.Add(hub.OnDidozAfraid.Subscribe(this, &AchievementsManager::OnDidozAfraid));
+    connections_.Add(
+        hub.OnCorrectDoorSelected.Subscribe(this, &AchievementsManager::OnCorrectDoorSelected));
+    connections_.Add(
+        hub.OnWrongDoorSelected.Subscribe(this, &AchievementsManager::OnWrongDoorSelected));
+    connections_.Add(
+        hub.OnGameSceneLoaded.Subscribe(this, &AchievementsManager::OnGameSceneLoaded));
+    connections_.Add(
+        hub.OnGameSceneDestroyed.Subscribe(this, &AchievementsManager::OnGameSceneDestroyed));
 }
 
 std::string AchievementsManager::GetAchievementIdString(AchievementId achievementId) {
@@ -238,9 +225,9 @@ void AchievementsManager::OnNewGame(GameType gameType) {
 }
 
 void AchievementsManager::OnGameSceneLoaded() {
-    ctrl.Reset();
+    roomScene.Reset();
     if (auto* scene = engine::GameObject::Find(SCENE_OBJECT_NAME)) {
-        ctrl = scene->GetComponent<GameController>();
+        roomScene = dynamic_cast<engine::Component*>(scene->GetComponent<RoomFactsProvider>());
     }
     sceneOpen = true;
     newDoorCount = 0;
@@ -248,7 +235,7 @@ void AchievementsManager::OnGameSceneLoaded() {
 }
 
 void AchievementsManager::OnGameSceneDestroyed() {
-    ctrl.Reset();
+    roomScene.Reset();
     sceneOpen = false;
 }
 
@@ -259,23 +246,11 @@ std::optional<AchievementsManager::RoomFacts> AchievementsManager::CurrentRoomFa
     if (roomFactsSource) {
         return roomFactsSource();
     }
-    auto* controller = ctrl.Get();
-    if (!controller) {
+    const auto* provider = dynamic_cast<const RoomFactsProvider*>(roomScene.Get());
+    if (provider == nullptr) {
         return std::nullopt;
     }
-    RoomFacts facts;
-    if (controller->Game() && controller->Game()->CurrentLevel()) {
-        facts.levelId = controller->Game()->CurrentLevel()->ID();
-    }
-    if (auto* view = controller->CurrentRoomView()) {
-        facts.decorationName = view->DecorationName();
-        facts.wrongDoorName = view->WrongDoorName();
-    }
-    if (auto* resources = RoomResources::Main()) {
-        facts.decorationCount = static_cast<int>(resources->CenterDecorations.size());
-        facts.wrongDoorCount = static_cast<int>(resources->WrongDoors.size());
-    }
-    return facts;
+    return provider->CurrentRoomFacts();
 }
 
 void AchievementsManager::OnCorrectDoorSelected(Door /*door*/, int roomID) {

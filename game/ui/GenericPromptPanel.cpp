@@ -12,6 +12,20 @@
 
 namespace doorsworth {
 
+void GenericPromptPanel::Describe(engine::TypeBuilder<GenericPromptPanel> type) {
+    using P = GenericPromptPanel;
+    type.Field("question", &P::question)
+        .Field("iconImage", &P::iconImage)
+        .Field("button1", &P::button1)
+        .Field("button2", &P::button2)
+        .Field("button3", &P::button3)
+        .Field("button1Text", &P::button1Text)
+        .Field("button2Text", &P::button2Text)
+        .Field("button3Text", &P::button3Text)
+        .Operation("ClosePanel", &P::ClosePanel)
+        .Operation("PlaySound", &P::PlaySound);
+}
+
 namespace {
 engine::Weak<GenericPromptPanel>& Live() {
     static engine::Weak<GenericPromptPanel> instance;

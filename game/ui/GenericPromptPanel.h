@@ -2,6 +2,7 @@
 
 #include "ui/ModalPanelDetails.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
 #include "engine/ui/Button.h"
@@ -21,6 +22,9 @@ namespace doorsworth {
 // Showing a prompt while one is shown replaces its contents; there are never two.
 class GenericPromptPanel : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<GenericPromptPanel> type);
+
     static constexpr const char* TEMPLATE_PATH = "Menu/PromptModalPanel";
     static constexpr const char* TRANSITION_TAG = "Transition";
 

@@ -4,6 +4,10 @@
 
 namespace doorsworth {
 
+void GotoScene::Describe(engine::TypeBuilder<GotoScene> type) {
+    type.Operation("Go", &GotoScene::Go);
+}
+
 void GotoScene::Go(const std::string& scene) {
     Menus::GotoScene(scene);
 }

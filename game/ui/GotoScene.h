@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/core/Component.h"
 
 #include <string>
@@ -9,6 +10,9 @@ namespace doorsworth {
 // A scene change for button bindings and animation events: Go("MainMenu").
 class GotoScene : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<GotoScene> type);
+
     void Go(const std::string& scene);
 };
 

@@ -4,6 +4,10 @@
 
 namespace doorsworth {
 
+void GotoURL::Describe(engine::TypeBuilder<GotoURL> type) {
+    type.Field("url", &GotoURL::url).Operation("Go", &GotoURL::Go);
+}
+
 void GotoURL::Go() {
     engine::UrlOpener::Open(url);
 }

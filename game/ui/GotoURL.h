@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/core/Component.h"
 
 #include <string>
@@ -10,6 +11,9 @@ namespace doorsworth {
 // button binding. An opener that fails is logged and the game goes on.
 class GotoURL : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<GotoURL> type);
+
     void Go();
 
     std::string url;

@@ -4,6 +4,12 @@
 
 namespace doorsworth {
 
+void InGameMessagePopup::Describe(engine::TypeBuilder<InGameMessagePopup> type) {
+    type.Field("text", &InGameMessagePopup::text)
+        .Field("panel", &InGameMessagePopup::panel)
+        .Operation("ClosePanel", &InGameMessagePopup::ClosePanel);
+}
+
 engine::GameObject& InGameMessagePopup::Panel() const {
     return panel ? *panel.Get() : Object();
 }

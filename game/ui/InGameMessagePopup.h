@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,9 @@ namespace doorsworth {
 // (the popup's own object when not set).
 class InGameMessagePopup : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<InGameMessagePopup> type);
+
     void Show(const std::string& message);
     void ClosePanel();
 

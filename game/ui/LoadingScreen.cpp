@@ -10,6 +10,19 @@
 
 namespace doorsworth {
 
+void LoadingScreen::Describe(engine::TypeBuilder<LoadingScreen> type) {
+    using L = LoadingScreen;
+    type.Field("useProgress", &L::useProgress)
+        .Field("progressIndicator20", &L::progressIndicator20)
+        .Field("progressIndicator40", &L::progressIndicator40)
+        .Field("progressIndicator60", &L::progressIndicator60)
+        .Field("progressIndicator80", &L::progressIndicator80)
+        .Field("progressIndicator100", &L::progressIndicator100)
+        .Field("loadingScreenPanel", &L::loadingScreenPanel)
+        .Field("transitionSceneName", &L::transitionSceneName)
+        .Field("minLoadingScreenDuration", &L::minLoadingScreenDuration);
+}
+
 namespace {
 struct TransitionState {
     std::string nextSceneName;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Weak.h"
@@ -21,6 +22,9 @@ namespace doorsworth {
 // else through "TransitionScreen".
 class LoadingScreen : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<LoadingScreen> type);
+
     static void SetNextScene(const std::string& nextScene);
     static const std::string& NextSceneName();
     // Begins the change to the next scene. A name that names no scene, or a change asked for

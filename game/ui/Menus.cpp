@@ -52,11 +52,11 @@ void Menus::ResetInstance() {
 
 Menus::Menus() {
     auto& hub = GameEventManager::Instance();
-    hub.OnMenuUp.Subscribe(this, &Menus::OnMenuUp);
-    hub.OnMenuDown.Subscribe(this, &Menus::OnMenuDown);
-    hub.OnMenuLeft.Subscribe(this, &Menus::OnMenuLeft);
-    hub.OnMenuRight.Subscribe(this, &Menus::OnMenuRight);
-    hub.OnPressSelectedButton.Subscribe(this, &Menus::OnPressSelectedButton);
+    connections_.Add(hub.OnMenuUp.Subscribe(this, &Menus::OnMenuUp));
+    connections_.Add(hub.OnMenuDown.Subscribe(this, &Menus::OnMenuDown));
+    connections_.Add(hub.OnMenuLeft.Subscribe(this, &Menus::OnMenuLeft));
+    connections_.Add(hub.OnMenuRight.Subscribe(this, &Menus::OnMenuRight));
+    connections_.Add(hub.OnPressSelectedButton.Subscribe(this, &Menus::OnPressSelectedButton));
     unloadedListener = engine::SceneManager::AddUnloadedListener(
         [this](const engine::Scene& scene) { OnSceneUnloaded(scene); });
     // The gameplay keys keep quiet while a panel has the focus.
@@ -65,12 +65,7 @@ Menus::Menus() {
 }
 
 Menus::~Menus() {
-    auto& hub = GameEventManager::Instance();
-    hub.OnMenuUp.Unsubscribe(this, &Menus::OnMenuUp);
-    hub.OnMenuDown.Unsubscribe(this, &Menus::OnMenuDown);
-    hub.OnMenuLeft.Unsubscribe(this, &Menus::OnMenuLeft);
-    hub.OnMenuRight.Unsubscribe(this, &Menus::OnMenuRight);
-    hub.OnPressSelectedButton.Unsubscribe(this, &Menus::OnPressSelectedButton);
+    connections_.Clear();
     engine::SceneManager::RemoveListener(unloadedListener);
     Inputs::SetMenuOpenQuery(nullptr);
     if (MenuNavigator::Current() == this) {

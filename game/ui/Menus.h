@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EventConnection.h"
 #include "input/MenuNavigator.h"
 
 #include "engine/core/GameObject.h"
@@ -96,6 +97,7 @@ private:
     engine::Weak<engine::GameObject> currentMenu;
     std::vector<engine::Weak<engine::GameObject>> previousMenus;
     int unloadedListener = 0;
+    EventConnections connections_;
 };
 
 } // namespace doorsworth

@@ -7,6 +7,12 @@
 
 namespace doorsworth {
 
+void MenusBridge::Describe(engine::TypeBuilder<MenusBridge> type) {
+    type.Operation("Back", &MenusBridge::Back)
+        .Operation("DisplaySuperLevelPopup", &MenusBridge::DisplaySuperLevelPopup)
+        .Operation("ShowAchievements", &MenusBridge::ShowAchievements);
+}
+
 void MenusBridge::Back() {
     Menus::Instance().Back();
 }

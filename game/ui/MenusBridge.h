@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/core/Component.h"
 
 namespace doorsworth {
@@ -7,6 +8,9 @@ namespace doorsworth {
 // The navigator's operations for button bindings and animation events in the scenes.
 class MenusBridge : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<MenusBridge> type);
+
     void Back();
     void DisplaySuperLevelPopup();
     // The platform's achievements screen on Android; nothing elsewhere.

@@ -5,6 +5,16 @@
 
 namespace doorsworth {
 
+void ScreenFader::Describe(engine::TypeBuilder<ScreenFader> type) {
+    using F = ScreenFader;
+    type.Field("image", &F::image)
+        .Field("duration", &F::duration)
+        .Field("fullFilterDuration", &F::fullFilterDuration)
+        .Field("startColor", &F::startColor)
+        .Field("endColor", &F::endColor)
+        .Operation("StartFade", &F::StartFade);
+}
+
 namespace {
 engine::Weak<ScreenFader>& Current() {
     static engine::Weak<ScreenFader> current;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
 #include "engine/render/Color.h"
@@ -13,6 +14,9 @@ namespace doorsworth {
 // a fade asked for while one runs is dropped, not queued. Times are game-clock seconds.
 class ScreenFader : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<ScreenFader> type);
+
     // The fader of the open scenes: the last one made, none once it is destroyed.
     static ScreenFader* CurrentFader();
 

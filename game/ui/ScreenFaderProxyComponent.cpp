@@ -6,6 +6,10 @@
 
 namespace doorsworth {
 
+void ScreenFaderProxyComponent::Describe(engine::TypeBuilder<ScreenFaderProxyComponent> type) {
+    type.Operation("StartFade", &ScreenFaderProxyComponent::StartFade);
+}
+
 void ScreenFaderProxyComponent::StartFade() {
     if (ScreenFader* fader = ScreenFader::CurrentFader()) {
         fader->StartFade(0.0f);

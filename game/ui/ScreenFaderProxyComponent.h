@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/core/Component.h"
 
 namespace doorsworth {
@@ -7,6 +8,9 @@ namespace doorsworth {
 // Starts the current fader without a wait, for animation events and buttons.
 class ScreenFaderProxyComponent : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<ScreenFaderProxyComponent> type);
+
     void StartFade();
 };
 

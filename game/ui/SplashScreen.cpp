@@ -2,8 +2,20 @@
 
 #include "audio/AudioManager.h"
 #include "ui/LoadingScreen.h"
+#include "engine/audio/AudioResources.h"
 
 namespace doorsworth {
+
+void SplashScreen::Describe(engine::TypeBuilder<SplashScreen> type) {
+    using S = SplashScreen;
+    type.Field("nextSceneName", &S::nextSceneName)
+        .Asset(
+            "clip", "AudioClip",
+            [](S& s, const std::string& path) { s.clip = engine::AudioResources::Clip(path); },
+            [](const S& s) { return s.clip ? s.clip->Name() : std::string(); })
+        .Operation("Go", &S::Go)
+        .Operation("PlaySound", &S::PlaySound);
+}
 
 void SplashScreen::Start() {
     LoadingScreen::SetNextScene(nextSceneName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
@@ -12,6 +13,9 @@ namespace doorsworth {
 // (nextSceneName, the main menu); its animation's events call PlaySound and, at the end, Go.
 class SplashScreen : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<SplashScreen> type);
+
     void Start() override;
 
     void Go();

@@ -8,6 +8,10 @@
 
 namespace doorsworth {
 
+void TransitionMap::Describe(engine::TypeBuilder<TransitionMap> type) {
+    type.Field("animator", &TransitionMap::animator);
+}
+
 void TransitionMap::Start() {
     if (!animator) {
         engine::Log::Warning("TransitionMap: no animator to show the map with");

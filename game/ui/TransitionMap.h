@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
@@ -12,6 +13,9 @@ namespace doorsworth {
 // played.
 class TransitionMap : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<TransitionMap> type);
+
     static constexpr const char* STATE_PREFIX = "MapLvl";
 
     void Start() override;

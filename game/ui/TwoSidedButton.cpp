@@ -7,6 +7,11 @@
 
 namespace doorsworth {
 
+void TwoSidedButton::Describe(engine::TypeBuilder<TwoSidedButton> type) {
+    type.Operation("SelectLeftSubButton", &TwoSidedButton::SelectLeftSubButton)
+        .Operation("SelectRightSubButton", &TwoSidedButton::SelectRightSubButton);
+}
+
 void TwoSidedButton::Init() {
     subButtons.clear();
     for (engine::Button* button : Object().GetComponentsInChildren<engine::Button>()) {

@@ -2,6 +2,7 @@
 
 #include "ui/UIItem.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/core/Weak.h"
 #include "engine/ui/Button.h"
 
@@ -14,6 +15,9 @@ namespace doorsworth {
 // nothing. Its highlight is the left sub-button's.
 class TwoSidedButton : public UIItem {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<TwoSidedButton> type);
+
     void OnMenuUp() override;
     void OnMenuDown() override;
     void OnMenuLeft() override;

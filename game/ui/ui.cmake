@@ -1,12 +1,5 @@
-# The menu framework and the scene road (game/ui), the menu input (game/input) and the menu
-# screens (game/screens).
-target_sources(game PRIVATE
-  input/InputMenu.cpp
-  input/InputMenuAppleTV.cpp
-  input/KeepFocus.cpp
-  input/MenuNavigator.cpp
-  screens/MainMenu.cpp
-  screens/PauseMenu.cpp
+# The menu framework: navigation, navigable widgets, prompt panels and the scene road.
+target_sources(game_ui PRIVATE
   ui/BringToFront.cpp
   ui/GenericPromptPanel.cpp
   ui/GotoScene.cpp

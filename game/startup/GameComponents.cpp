@@ -1,11 +1,12 @@
-#include "GameComponents.h"
+#include "startup/GameComponents.h"
 
 #include "audio/AudioComponents.h"
-#include "core/Bootstrap.h"
 #include "core/LoggerTester.h"
 #include "loc/LocComponents.h"
 #include "scene/SceneComponents.h"
 #include "services/AchievementComponents.h"
+#include "screens/ScreenComponents.h"
+#include "startup/Bootstrap.h"
 #include "ui/UiComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
@@ -20,6 +21,7 @@ void RegisterGameComponents() {
     RegisterAudioComponents();
     RegisterAchievementComponents();
     RegisterUiComponents();
+    RegisterScreenComponents();
 }
 
 } // namespace doorsworth

@@ -1,13 +1,13 @@
-#include "core/Bootstrap.h"
+#include "startup/Bootstrap.h"
 
 #include "audio/AudioManager.h"
-#include "core/Boot.h"
 #include "input/InputMenu.h"
 #include "input/InputMenuAppleTV.h"
 #include "input/KeepFocus.h"
 #include "loc/FolderTextSource.h"
 #include "loc/Loc.h"
 #include "services/AnalyticsManager.h"
+#include "startup/Boot.h"
 #include "ui/Menus.h"
 
 #include "engine/core/GameObject.h"

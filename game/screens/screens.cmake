@@ -1,0 +1,6 @@
+# The menu screens.
+target_sources(game_screens PRIVATE
+  screens/MainMenu.cpp
+  screens/PauseMenu.cpp
+  screens/ScreenComponents.cpp
+)
