@@ -109,8 +109,7 @@ bool InputMenu::PadMoved(Direction direction, float now) const {
 
 bool InputMenu::Moved(Direction direction, float now) const {
     const Key key = KeyOf(direction);
-    const bool held =
-        Input::GetKey(key) && now - lastInputTime > REPEAT_INPUT_TIME_FOR_HELD_KEYS;
+    const bool held = Input::GetKey(key) && now - lastInputTime > REPEAT_INPUT_TIME_FOR_HELD_KEYS;
     bool axis = false;
     switch (direction) {
     case Direction::Up:
@@ -176,9 +175,9 @@ void InputMenu::Update() {
             }
         }
         const auto& state = Input::State();
-        if (!acted && (Input::GetKeyDown(Key::KeypadEnter) || Input::GetKeyDown(Key::Space) ||
-                       Input::GetKeyDown(Key::Return) ||
-                       state.GetGamepadButtonDown(GamepadButton::A))) {
+        if (!acted &&
+            (Input::GetKeyDown(Key::KeypadEnter) || Input::GetKeyDown(Key::Space) ||
+             Input::GetKeyDown(Key::Return) || state.GetGamepadButtonDown(GamepadButton::A))) {
             mouseDown = false;
             GameEventManager::Instance().DispatchPressSelectedButton();
         }

@@ -25,7 +25,8 @@ void KeepFocus::Update() {
         return;
     }
     if (events->CurrentSelectedGameObject() == nullptr) {
-        if (engine::GameObject* last = lastFocus.Get(); last != nullptr && last->ActiveInHierarchy()) {
+        if (engine::GameObject* last = lastFocus.Get();
+            last != nullptr && last->ActiveInHierarchy()) {
             events->SetSelectedGameObject(last);
         }
     } else {

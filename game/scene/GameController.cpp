@@ -9,7 +9,6 @@
 #include "input/InputKeyboard.h"
 #include "input/InputMouse.h"
 #include "input/Inputs.h"
-#include "ui/Menus.h"
 #include "model/Game.h"
 #include "model/GameProgression.h"
 #include "model/GameStats.h"
@@ -19,6 +18,7 @@
 #include "scene/RoomView.h"
 #include "scene/SpriteExtensionLoader.h"
 #include "scene/VisualTimer.h"
+#include "ui/Menus.h"
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"

@@ -16,8 +16,7 @@ namespace doorsworth {
 void MainMenu::Describe(engine::TypeBuilder<MainMenu> type) {
     type.Field("modeSelectionMenu", &MainMenu::modeSelectionMenu)
         .Field("animator", &MainMenu::animator)
-        .Operation("OnClickPlay", &MainMenu::OnClickPlay)
-        .Operation("OnIntroAnimationEnded", &MainMenu::OnIntroAnimationEnded);
+        .Operation("OnClickPlay", &MainMenu::OnClickPlay);
 }
 
 void MainMenu::Start() {
@@ -41,8 +40,7 @@ std::string MainMenu::CampaignScene(const GameInfo& info) {
         return Constants::SceneTutorial;
     }
     if (level >= Constants::FIRST_LEVEL_ID && level <= Constants::NB_LEVELS &&
-        level == info.MaxLevelId &&
-        level - 1 < static_cast<int>(info.NbRoomsPerLevel.size()) &&
+        level == info.MaxLevelId && level - 1 < static_cast<int>(info.NbRoomsPerLevel.size()) &&
         info.MaxRoomReached >= info.NbRoomsPerLevel[static_cast<std::size_t>(level - 1)]) {
         return Constants::SceneBossFight;
     }
@@ -71,10 +69,10 @@ void MainMenu::OnClickPlay() {
     }
     progression.LoadProgression(profile);
     GameEventManager::Instance().DispatchContinueGame(GameType::CampaignMode);
-    Menus::GotoScene(CampaignScene(progression.CurrentGameInfo()));
+    GotoCampaignScene();
 }
 
-void MainMenu::OnIntroAnimationEnded() {
+void MainMenu::GotoCampaignScene() {
     GameInfo& info = GameProgression::Instance().CurrentGameInfo();
     std::string scene = CampaignScene(info);
     // A build without the tutorial's scene starts on the first floor, as beating the tutorial

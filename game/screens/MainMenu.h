@@ -16,8 +16,8 @@ namespace doorsworth {
 // The root panel of the main menu ("MainMenuPanel"): Play, and Quit wired to the quit prompt.
 // Play with no campaign profile starts a new game: OnNewGame plays the menu's intro animation
 // (trigger "PlayNewGameAnim") and hides the menu; the intro's last event calls
-// OnIntroAnimationEnded, which opens the tutorial. With a profile, Play opens the mode
-// selection panel; until the scene has one it resumes the last campaign profile where it
+// MainMenuIntro.OnIntroAnimationEnded, which opens the tutorial. With a profile, Play opens the
+// mode selection panel; until the scene has one it resumes the last campaign profile where it
 // stands (its floor, or its boss when every room of the floor is passed).
 class MainMenu : public engine::Component {
 public:
@@ -30,7 +30,8 @@ public:
     void OnDestroy() override;
 
     void OnClickPlay();
-    void OnIntroAnimationEnded();
+    // Opens the scene the current campaign profile stands in (the tutorial for a new game).
+    static void GotoCampaignScene();
     void TriggerIntroAnim(GameType gameType);
     void HideCanvas(GameType gameType);
 

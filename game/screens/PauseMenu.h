@@ -2,10 +2,10 @@
 
 #include "ui/ClosableMenu.h"
 
-#include "engine/data/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Weak.h"
+#include "engine/data/ComponentRegistry.h"
 
 namespace doorsworth {
 

@@ -4,8 +4,8 @@
 #include "core/LoggerTester.h"
 #include "loc/LocComponents.h"
 #include "scene/SceneComponents.h"
-#include "services/AchievementComponents.h"
 #include "screens/ScreenComponents.h"
+#include "services/AchievementComponents.h"
 #include "startup/Bootstrap.h"
 #include "ui/UiComponents.h"
 

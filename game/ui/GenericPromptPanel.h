@@ -2,9 +2,9 @@
 
 #include "ui/ModalPanelDetails.h"
 
-#include "engine/data/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

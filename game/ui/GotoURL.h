@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/data/ComponentRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/data/ComponentRegistry.h"
 
 #include <string>
 

@@ -8,6 +8,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 
+#include <cstdint>
+
 namespace doorsworth {
 
 void LoadingScreen::Describe(engine::TypeBuilder<LoadingScreen> type) {
@@ -26,9 +28,12 @@ void LoadingScreen::Describe(engine::TypeBuilder<LoadingScreen> type) {
 namespace {
 struct TransitionState {
     std::string nextSceneName;
-    // Set when a transition scene is requested, cleared when its loading screen has handed
-    // over to the next scene (or is destroyed before).
+    // Set while a loading screen works, cleared when it has handed over to the next scene (or
+    // is destroyed before).
     bool inProgress = false;
+    // The frame in which a transition scene was last asked for: it is under way from then on,
+    // though its loading screen starts only a frame later.
+    std::int64_t requestFrame = -1;
 };
 
 TransitionState& State() {
@@ -56,7 +61,10 @@ const std::string& LoadingScreen::NextSceneName() {
 }
 
 bool LoadingScreen::InProgress() {
-    return State().inProgress;
+    const TransitionState& state = State();
+    const std::int64_t now = engine::Time::FrameCount();
+    return state.inProgress ||
+           (state.requestFrame >= 0 && now >= state.requestFrame && now - state.requestFrame <= 1);
 }
 
 bool LoadingScreen::StartTransition() {
@@ -66,19 +74,19 @@ bool LoadingScreen::StartTransition() {
                            "'; staying in '" + engine::SceneManager::ActiveSceneName() + "'");
         return false;
     }
-    if (state.inProgress) {
+    if (InProgress()) {
         engine::Log::Warning("LoadingScreen: a scene change is already under way; '" +
                              state.nextSceneName + "' is not started again");
         return false;
     }
     const GameProgression& progression = GameProgression::Instance();
-    const bool map = state.nextSceneName == Constants::SceneGame &&
-                     !progression.IsInfiniteMode() && !progression.IsChallengeMode();
+    const bool map = state.nextSceneName == Constants::SceneGame && !progression.IsInfiniteMode() &&
+                     !progression.IsChallengeMode();
     const char* transition = map ? Constants::SceneTransitionMap : Constants::SceneTransition;
     if (!engine::SceneManager::LoadScene(transition)) {
         return false;
     }
-    state.inProgress = true;
+    state.requestFrame = engine::Time::FrameCount();
     return true;
 }
 
@@ -93,6 +101,8 @@ void LoadingScreen::Start() {
             }
         });
     nextSceneFullyLoaded = false;
+    State().inProgress = true;
+    State().requestFrame = -1;
     Object().SetAsLastSibling();
     if (loadingScreenPanel) {
         loadingScreenPanel->SetActive(true);
@@ -130,16 +140,15 @@ engine::Routine LoadingScreen::LoadRoutine() {
     if (!load->Succeeded()) {
         // Checked before the transition began, so only a file that broke since lands here.
         engine::Log::Error("LoadingScreen: '" + next + "' did not load");
-        State().inProgress = false;
         if (next != Constants::SceneMainMenu) {
             SetNextScene(Constants::SceneMainMenu);
             load = engine::SceneManager::LoadSceneAsync(Constants::SceneMainMenu,
                                                         engine::LoadSceneMode::Additive);
         }
         if (!load->Succeeded()) {
+            State().inProgress = false;
             co_return;
         }
-        State().inProgress = true;
     }
     load->allowSceneActivation = false;
     // Real time: a scene left with the game clock stopped (the pause menu) must still go.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/data/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Weak.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Image.h"
 

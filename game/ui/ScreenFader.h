@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/data/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/render/Color.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Image.h"

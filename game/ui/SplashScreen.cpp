@@ -1,8 +1,8 @@
 #include "ui/SplashScreen.h"
 
 #include "audio/AudioManager.h"
-#include "ui/LoadingScreen.h"
 #include "engine/audio/AudioResources.h"
+#include "ui/LoadingScreen.h"
 
 namespace doorsworth {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/data/ComponentRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/data/ComponentRegistry.h"
 
 #include <memory>
 #include <string>

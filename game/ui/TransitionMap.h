@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/data/ComponentRegistry.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
+#include "engine/data/ComponentRegistry.h"
 
 namespace doorsworth {
 

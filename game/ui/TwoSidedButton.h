@@ -2,8 +2,8 @@
 
 #include "ui/UIItem.h"
 
-#include "engine/data/ComponentRegistry.h"
 #include "engine/core/Weak.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 
 #include <vector>
