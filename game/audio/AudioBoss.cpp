@@ -11,22 +11,17 @@ namespace doorsworth {
 
 void AudioBoss::Start() {
     auto& hub = GameEventManager::Instance();
-    hub.OnBossFail.Subscribe(this, &AudioBoss::OnBossFail);
-    hub.OnBossHit.Subscribe(this, &AudioBoss::OnBossHit);
-    hub.OnBossIntro.Subscribe(this, &AudioBoss::OnBossIntro);
-    hub.OnDidozLastHitBoss.Subscribe(this, &AudioBoss::OnDidozLastHitBoss);
-    hub.OnDidozDeath.Subscribe(this, &AudioBoss::OnDidozDeath);
+    connections_.Add(hub.OnBossFail.Subscribe(this, &AudioBoss::OnBossFail));
+    connections_.Add(hub.OnBossHit.Subscribe(this, &AudioBoss::OnBossHit));
+    connections_.Add(hub.OnBossIntro.Subscribe(this, &AudioBoss::OnBossIntro));
+    connections_.Add(hub.OnDidozLastHitBoss.Subscribe(this, &AudioBoss::OnDidozLastHitBoss));
+    connections_.Add(hub.OnDidozDeath.Subscribe(this, &AudioBoss::OnDidozDeath));
     loadedListener_ = engine::SceneManager::AddLoadedListener(
         [this](engine::Scene& scene, engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
 }
 
 void AudioBoss::OnDestroy() {
-    auto& hub = GameEventManager::Instance();
-    hub.OnBossFail.Unsubscribe(this, &AudioBoss::OnBossFail);
-    hub.OnBossHit.Unsubscribe(this, &AudioBoss::OnBossHit);
-    hub.OnBossIntro.Unsubscribe(this, &AudioBoss::OnBossIntro);
-    hub.OnDidozLastHitBoss.Unsubscribe(this, &AudioBoss::OnDidozLastHitBoss);
-    hub.OnDidozDeath.Unsubscribe(this, &AudioBoss::OnDidozDeath);
+    connections_.Clear();
     if (loadedListener_ != 0) {
         engine::SceneManager::RemoveListener(loadedListener_);
         loadedListener_ = 0;

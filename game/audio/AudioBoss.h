@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/RandomSound.h"
+#include "core/EventConnection.h"
 
 #include "engine/core/Component.h"
 #include "engine/scene/SceneManager.h"
@@ -39,6 +40,8 @@ private:
     std::optional<RandomSound> bossLastHit;
     std::optional<RandomSound> didozDeath;
     int loadedListener_ = 0;
+    // Last, so the entries go before anything their handlers use.
+    EventConnections connections_;
 };
 
 } // namespace doorsworth

@@ -17,13 +17,14 @@ void AudioDidoz::Start() {
     footsteps.emplace(resources != nullptr ? resources->DidozFootstepsAudioClips
                                            : RoomResources::Clips{},
                       AudioManager::Instance().SfxSource1(), 1.0f);
-    GameEventManager::Instance().OnDidozFootstep.Subscribe(this, &AudioDidoz::OnDidozFootstep);
+    connections_.Add(
+        GameEventManager::Instance().OnDidozFootstep.Subscribe(this, &AudioDidoz::OnDidozFootstep));
     loadedListener_ = engine::SceneManager::AddLoadedListener(
         [this](engine::Scene& scene, engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
 }
 
 void AudioDidoz::OnDestroy() {
-    GameEventManager::Instance().OnDidozFootstep.Unsubscribe(this, &AudioDidoz::OnDidozFootstep);
+    connections_.Clear();
     if (loadedListener_ != 0) {
         engine::SceneManager::RemoveListener(loadedListener_);
         loadedListener_ = 0;

@@ -80,22 +80,16 @@ void AudioManager::Awake() {
     unloadedListener_ = engine::SceneManager::AddUnloadedListener(
         [this](const engine::Scene& scene) { OnLevelUnLoaded(scene); });
     auto& hub = GameEventManager::Instance();
-    hub.OnCurrentRoomTransitionCompleted.Subscribe(this,
-                                                   &AudioManager::OnCurrentRoomTransitionCompleted);
-    hub.OnCorrectDoorSelected.Subscribe(this, &AudioManager::OnCorrectDoorSelected);
-    subscribed_ = true;
+    connections_.Add(hub.OnCurrentRoomTransitionCompleted.Subscribe(
+        this, &AudioManager::OnCurrentRoomTransitionCompleted));
+    connections_.Add(
+        hub.OnCorrectDoorSelected.Subscribe(this, &AudioManager::OnCorrectDoorSelected));
 }
 
 void AudioManager::OnDestroy() {
     engine::SceneManager::RemoveListener(loadedListener_);
     engine::SceneManager::RemoveListener(unloadedListener_);
-    if (subscribed_) {
-        auto& hub = GameEventManager::Instance();
-        hub.OnCurrentRoomTransitionCompleted.Unsubscribe(
-            this, &AudioManager::OnCurrentRoomTransitionCompleted);
-        hub.OnCorrectDoorSelected.Unsubscribe(this, &AudioManager::OnCorrectDoorSelected);
-        subscribed_ = false;
-    }
+    connections_.Clear();
 }
 
 void AudioManager::Init() {

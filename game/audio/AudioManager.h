@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EventConnection.h"
 #include "model/Door.h"
 
 #include "engine/audio/AudioClip.h"
@@ -81,7 +82,8 @@ private:
     bool fadeOutAtUnload = true;
     int loadedListener_ = 0;
     int unloadedListener_ = 0;
-    bool subscribed_ = false;
+    // Last, so the entries go before anything their handlers use.
+    EventConnections connections_;
 };
 
 } // namespace doorsworth

@@ -26,17 +26,15 @@ void AudioRoom::Start() {
     doziBark.emplace(resources != nullptr ? resources->DoziBarkAudioClips : none,
                      audio.SfxSource1(), 1.0f);
     auto& hub = GameEventManager::Instance();
-    hub.OnDoorOpen.Subscribe(this, &AudioRoom::OnDoorOpen);
-    hub.OnDidozAfraid.Subscribe(this, &AudioRoom::OnDidozAfraid);
+    connections_.Add(hub.OnDoorOpen.Subscribe(this, &AudioRoom::OnDoorOpen));
+    connections_.Add(hub.OnDidozAfraid.Subscribe(this, &AudioRoom::OnDidozAfraid));
     loadedListener_ = engine::SceneManager::AddLoadedListener(
         [this](engine::Scene& scene, engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
     StartRoutine(BarkNowAndThen());
 }
 
 void AudioRoom::OnDestroy() {
-    auto& hub = GameEventManager::Instance();
-    hub.OnDoorOpen.Unsubscribe(this, &AudioRoom::OnDoorOpen);
-    hub.OnDidozAfraid.Unsubscribe(this, &AudioRoom::OnDidozAfraid);
+    connections_.Clear();
     if (loadedListener_ != 0) {
         engine::SceneManager::RemoveListener(loadedListener_);
         loadedListener_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/RandomSound.h"
+#include "core/EventConnection.h"
 
 #include "engine/core/Component.h"
 #include "engine/scene/SceneManager.h"
@@ -30,6 +31,8 @@ private:
     std::optional<RandomSound> didozAfraid;
     std::optional<RandomSound> doziBark;
     int loadedListener_ = 0;
+    // Last, so the entries go before anything their handlers use.
+    EventConnections connections_;
 };
 
 } // namespace doorsworth

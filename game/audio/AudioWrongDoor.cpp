@@ -13,11 +13,12 @@ void AudioWrongDoor::Start() {
         }
     }
     sound.emplace(audioClips, AudioManager::Instance().SfxSource1(), 1.0f);
-    GameEventManager::Instance().OnDidozAfraid.Subscribe(this, &AudioWrongDoor::OnDidozAfraid);
+    connections_.Add(
+        GameEventManager::Instance().OnDidozAfraid.Subscribe(this, &AudioWrongDoor::OnDidozAfraid));
 }
 
 void AudioWrongDoor::OnDestroy() {
-    GameEventManager::Instance().OnDidozAfraid.Unsubscribe(this, &AudioWrongDoor::OnDidozAfraid);
+    connections_.Clear();
 }
 
 void AudioWrongDoor::OnDidozAfraid() {

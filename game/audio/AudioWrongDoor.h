@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/RandomSound.h"
+#include "core/EventConnection.h"
 
 #include "engine/core/Component.h"
 
@@ -21,6 +22,8 @@ private:
     void OnDidozAfraid();
 
     std::optional<RandomSound> sound;
+    // Last, so the entries go before anything their handlers use.
+    EventConnections connections_;
 };
 
 } // namespace doorsworth

@@ -55,18 +55,10 @@ void GameStats::ResetInstance() {
 
 GameStats::GameStats() {
     GameEventManager& hub = GameEventManager::Instance();
-    hub.OnCorrectDoorSelected.Subscribe(this, &GameStats::OnCorrectDoorSelected);
-    hub.OnWrongDoorSelected.Subscribe(this, &GameStats::OnWrongDoorSelected);
-    hub.OnGameSceneLoaded.Subscribe(this, &GameStats::OnGameSceneLoaded);
-    hub.OnAnimationSkipped.Subscribe(this, &GameStats::OnAnimationSkipped);
-}
-
-GameStats::~GameStats() {
-    GameEventManager& hub = GameEventManager::Instance();
-    hub.OnCorrectDoorSelected.Unsubscribe(this, &GameStats::OnCorrectDoorSelected);
-    hub.OnWrongDoorSelected.Unsubscribe(this, &GameStats::OnWrongDoorSelected);
-    hub.OnGameSceneLoaded.Unsubscribe(this, &GameStats::OnGameSceneLoaded);
-    hub.OnAnimationSkipped.Unsubscribe(this, &GameStats::OnAnimationSkipped);
+    connections_.Add(hub.OnCorrectDoorSelected.Subscribe(this, &GameStats::OnCorrectDoorSelected));
+    connections_.Add(hub.OnWrongDoorSelected.Subscribe(this, &GameStats::OnWrongDoorSelected));
+    connections_.Add(hub.OnGameSceneLoaded.Subscribe(this, &GameStats::OnGameSceneLoaded));
+    connections_.Add(hub.OnAnimationSkipped.Subscribe(this, &GameStats::OnAnimationSkipped));
 }
 
 void GameStats::OnNewSession() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EventConnection.h"
 #include "model/Door.h"
 
 #include <cstdint>
@@ -37,7 +38,7 @@ public:
 
     GameStats(const GameStats&) = delete;
     GameStats& operator=(const GameStats&) = delete;
-    ~GameStats();
+    ~GameStats() = default;
 
     // Once per program start: counts the session and restarts its play time from 0.
     void OnNewSession();
@@ -71,6 +72,8 @@ private:
     GameStats();
 
     float lastTimeSaved = 0.0f;
+    // Last, so the entries go before anything their handlers use.
+    EventConnections connections_;
 };
 
 } // namespace doorsworth

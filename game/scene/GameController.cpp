@@ -95,7 +95,7 @@ void GameController::OnDestroy() {
     if (RoomResources::Main() == roomResources.Get()) {
         RoomResources::SetMain(nullptr);
     }
-    Unsubscribe();
+    connections_.Clear();
     auto& progression = GameProgression::Instance();
     auto& hub = GameEventManager::Instance();
     // A scene destroyed before its first frame has played nothing worth keeping.
@@ -114,29 +114,18 @@ void GameController::OnDestroy() {
 
 void GameController::Subscribe() {
     auto& hub = GameEventManager::Instance();
-    hub.OnLeft.Subscribe(this, &GameController::OnLeftDoorSelected);
-    hub.OnRight.Subscribe(this, &GameController::OnRightDoorSelected);
-    hub.OnCurrentRoomTransition.Subscribe(this, &GameController::OnCurrentRoomTransition);
-    hub.OnLevelCompleted.Subscribe(this, &GameController::OnLevelCompleted);
-    hub.OnAnimationCompleted.Subscribe(this, &GameController::OnAnimationCompleted);
-    hub.OnPauseMenuOpened.Subscribe(this, &GameController::OnPauseMenuOpened);
-    hub.OnPauseMenuClosed.Subscribe(this, &GameController::OnPauseMenuClosed);
-    hub.OnChallengeModeTimerFinished.Subscribe(this, &GameController::OnChallengeModeTimerFinished);
-    hub.OnRestartTimer.Subscribe(this, &GameController::RestartChallengeTimer);
-}
-
-void GameController::Unsubscribe() {
-    auto& hub = GameEventManager::Instance();
-    hub.OnLeft.Unsubscribe(this, &GameController::OnLeftDoorSelected);
-    hub.OnRight.Unsubscribe(this, &GameController::OnRightDoorSelected);
-    hub.OnCurrentRoomTransition.Unsubscribe(this, &GameController::OnCurrentRoomTransition);
-    hub.OnLevelCompleted.Unsubscribe(this, &GameController::OnLevelCompleted);
-    hub.OnAnimationCompleted.Unsubscribe(this, &GameController::OnAnimationCompleted);
-    hub.OnPauseMenuOpened.Unsubscribe(this, &GameController::OnPauseMenuOpened);
-    hub.OnPauseMenuClosed.Unsubscribe(this, &GameController::OnPauseMenuClosed);
-    hub.OnChallengeModeTimerFinished.Unsubscribe(this,
-                                                 &GameController::OnChallengeModeTimerFinished);
-    hub.OnRestartTimer.Unsubscribe(this, &GameController::RestartChallengeTimer);
+    connections_.Add(hub.OnLeft.Subscribe(this, &GameController::OnLeftDoorSelected));
+    connections_.Add(hub.OnRight.Subscribe(this, &GameController::OnRightDoorSelected));
+    connections_.Add(
+        hub.OnCurrentRoomTransition.Subscribe(this, &GameController::OnCurrentRoomTransition));
+    connections_.Add(hub.OnLevelCompleted.Subscribe(this, &GameController::OnLevelCompleted));
+    connections_.Add(
+        hub.OnAnimationCompleted.Subscribe(this, &GameController::OnAnimationCompleted));
+    connections_.Add(hub.OnPauseMenuOpened.Subscribe(this, &GameController::OnPauseMenuOpened));
+    connections_.Add(hub.OnPauseMenuClosed.Subscribe(this, &GameController::OnPauseMenuClosed));
+    connections_.Add(hub.OnChallengeModeTimerFinished.Subscribe(
+        this, &GameController::OnChallengeModeTimerFinished));
+    connections_.Add(hub.OnRestartTimer.Subscribe(this, &GameController::RestartChallengeTimer));
 }
 
 void GameController::PlayFromStart(const std::string& state) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EventConnection.h"
 #include "model/Door.h"
 #include "scene/GameTimer.h"
 
@@ -80,7 +81,6 @@ public:
 
 private:
     void Subscribe();
-    void Unsubscribe();
     void PlayFromStart(const std::string& state);
     void GiveTimerToView();
 
@@ -91,6 +91,8 @@ private:
     engine::Weak<engine::Animator> animator;
     bool processInputs = true;
     std::unique_ptr<GameTimer> timer;
+    // Last, so the entries go before anything their handlers use.
+    EventConnections connections_;
 };
 
 } // namespace doorsworth

@@ -23,18 +23,15 @@ void InfiniteProgressHud::Awake() {
         return;
     }
     auto& hub = GameEventManager::Instance();
-    hub.OnGameSceneLoaded.Subscribe(this, &InfiniteProgressHud::Init);
-    hub.OnCorrectDoorSelected.Subscribe(this, &InfiniteProgressHud::OnCorrectDoorSelected);
-    hub.OnCurrentRoomTransitionCompleted.Subscribe(
-        this, &InfiniteProgressHud::OnCurrentRoomTransitionCompleted);
+    connections_.Add(hub.OnGameSceneLoaded.Subscribe(this, &InfiniteProgressHud::Init));
+    connections_.Add(
+        hub.OnCorrectDoorSelected.Subscribe(this, &InfiniteProgressHud::OnCorrectDoorSelected));
+    connections_.Add(hub.OnCurrentRoomTransitionCompleted.Subscribe(
+        this, &InfiniteProgressHud::OnCurrentRoomTransitionCompleted));
 }
 
 void InfiniteProgressHud::OnDestroy() {
-    auto& hub = GameEventManager::Instance();
-    hub.OnGameSceneLoaded.Unsubscribe(this, &InfiniteProgressHud::Init);
-    hub.OnCorrectDoorSelected.Unsubscribe(this, &InfiniteProgressHud::OnCorrectDoorSelected);
-    hub.OnCurrentRoomTransitionCompleted.Unsubscribe(
-        this, &InfiniteProgressHud::OnCurrentRoomTransitionCompleted);
+    connections_.Clear();
 }
 
 void InfiniteProgressHud::ResetProgress() {

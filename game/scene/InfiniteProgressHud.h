@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EventConnection.h"
 #include "model/Door.h"
 
 #include "engine/core/Component.h"
@@ -35,6 +36,8 @@ public:
 private:
     int currentRoom = 0;
     int currentMaxRoom = 0;
+    // Last, so the entries go before anything their handlers use.
+    EventConnections connections_;
 };
 
 } // namespace doorsworth

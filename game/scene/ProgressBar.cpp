@@ -19,18 +19,15 @@ void ProgressBar::Awake() {
         return;
     }
     auto& hub = GameEventManager::Instance();
-    hub.OnGameSceneLoaded.Subscribe(this, &ProgressBar::Init);
-    hub.OnCurrentRoomTransitionCompleted.Subscribe(this,
-                                                   &ProgressBar::OnCurrentRoomTransitionCompleted);
-    hub.OnCorrectDoorSelected.Subscribe(this, &ProgressBar::OnCorrectDoorSelected);
+    connections_.Add(hub.OnGameSceneLoaded.Subscribe(this, &ProgressBar::Init));
+    connections_.Add(hub.OnCurrentRoomTransitionCompleted.Subscribe(
+        this, &ProgressBar::OnCurrentRoomTransitionCompleted));
+    connections_.Add(
+        hub.OnCorrectDoorSelected.Subscribe(this, &ProgressBar::OnCorrectDoorSelected));
 }
 
 void ProgressBar::OnDestroy() {
-    auto& hub = GameEventManager::Instance();
-    hub.OnGameSceneLoaded.Unsubscribe(this, &ProgressBar::Init);
-    hub.OnCurrentRoomTransitionCompleted.Unsubscribe(
-        this, &ProgressBar::OnCurrentRoomTransitionCompleted);
-    hub.OnCorrectDoorSelected.Unsubscribe(this, &ProgressBar::OnCorrectDoorSelected);
+    connections_.Clear();
 }
 
 const Level* ProgressBar::CurrentLevel() const {

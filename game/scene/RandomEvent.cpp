@@ -17,16 +17,13 @@ float Now() {
 void RandomEvent::Start() {
     lastInputTime = Now();
     auto& hub = GameEventManager::Instance();
-    hub.OnLeft.Subscribe(this, &RandomEvent::OnLeft);
-    hub.OnRight.Subscribe(this, &RandomEvent::OnRight);
-    hub.OnAnimationCompleted.Subscribe(this, &RandomEvent::OnAnimationCompleted);
+    connections_.Add(hub.OnLeft.Subscribe(this, &RandomEvent::OnLeft));
+    connections_.Add(hub.OnRight.Subscribe(this, &RandomEvent::OnRight));
+    connections_.Add(hub.OnAnimationCompleted.Subscribe(this, &RandomEvent::OnAnimationCompleted));
 }
 
 void RandomEvent::OnDestroy() {
-    auto& hub = GameEventManager::Instance();
-    hub.OnLeft.Unsubscribe(this, &RandomEvent::OnLeft);
-    hub.OnRight.Unsubscribe(this, &RandomEvent::OnRight);
-    hub.OnAnimationCompleted.Unsubscribe(this, &RandomEvent::OnAnimationCompleted);
+    connections_.Clear();
 }
 
 void RandomEvent::Update() {

@@ -133,30 +133,20 @@ void AchievementsManager::ResetInstance() {
 
 AchievementsManager::AchievementsManager() {
     auto& hub = GameEventManager::Instance();
-    hub.OnLevelCompleted.Subscribe(this, &AchievementsManager::OnLevelCompleted);
-    hub.OnDefeatBoss.Subscribe(this, &AchievementsManager::OnDefeatBoss);
-    hub.OnNewGame.Subscribe(this, &AchievementsManager::OnNewGame);
-    hub.OnCurrentRoomTransitionCompleted.Subscribe(
-        this, &AchievementsManager::OnCurrentRoomTransitionCompleted);
-    hub.OnDidozAfraid.Subscribe(this, &AchievementsManager::OnDidozAfraid);
-    hub.OnCorrectDoorSelected.Subscribe(this, &AchievementsManager::OnCorrectDoorSelected);
-    hub.OnWrongDoorSelected.Subscribe(this, &AchievementsManager::OnWrongDoorSelected);
-    hub.OnGameSceneLoaded.Subscribe(this, &AchievementsManager::OnGameSceneLoaded);
-    hub.OnGameSceneDestroyed.Subscribe(this, &AchievementsManager::OnGameSceneDestroyed);
-}
-
-AchievementsManager::~AchievementsManager() {
-    auto& hub = GameEventManager::Instance();
-    hub.OnLevelCompleted.Unsubscribe(this, &AchievementsManager::OnLevelCompleted);
-    hub.OnDefeatBoss.Unsubscribe(this, &AchievementsManager::OnDefeatBoss);
-    hub.OnNewGame.Unsubscribe(this, &AchievementsManager::OnNewGame);
-    hub.OnCurrentRoomTransitionCompleted.Unsubscribe(
-        this, &AchievementsManager::OnCurrentRoomTransitionCompleted);
-    hub.OnDidozAfraid.Unsubscribe(this, &AchievementsManager::OnDidozAfraid);
-    hub.OnCorrectDoorSelected.Unsubscribe(this, &AchievementsManager::OnCorrectDoorSelected);
-    hub.OnWrongDoorSelected.Unsubscribe(this, &AchievementsManager::OnWrongDoorSelected);
-    hub.OnGameSceneLoaded.Unsubscribe(this, &AchievementsManager::OnGameSceneLoaded);
-    hub.OnGameSceneDestroyed.Unsubscribe(this, &AchievementsManager::OnGameSceneDestroyed);
+    connections_.Add(hub.OnLevelCompleted.Subscribe(this, &AchievementsManager::OnLevelCompleted));
+    connections_.Add(hub.OnDefeatBoss.Subscribe(this, &AchievementsManager::OnDefeatBoss));
+    connections_.Add(hub.OnNewGame.Subscribe(this, &AchievementsManager::OnNewGame));
+    connections_.Add(hub.OnCurrentRoomTransitionCompleted.Subscribe(
+        this, &AchievementsManager::OnCurrentRoomTransitionCompleted));
+    connections_.Add(hub.OnDidozAfraid.Subscribe(this, &AchievementsManager::OnDidozAfraid));
+    connections_.Add(
+        hub.OnCorrectDoorSelected.Subscribe(this, &AchievementsManager::OnCorrectDoorSelected));
+    connections_.Add(
+        hub.OnWrongDoorSelected.Subscribe(this, &AchievementsManager::OnWrongDoorSelected));
+    connections_.Add(
+        hub.OnGameSceneLoaded.Subscribe(this, &AchievementsManager::OnGameSceneLoaded));
+    connections_.Add(
+        hub.OnGameSceneDestroyed.Subscribe(this, &AchievementsManager::OnGameSceneDestroyed));
 }
 
 std::string AchievementsManager::GetAchievementIdString(AchievementId achievementId) {

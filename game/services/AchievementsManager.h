@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EventConnection.h"
 #include "core/GameType.h"
 #include "model/Door.h"
 #include "services/AchievementId.h"
@@ -50,7 +51,7 @@ public:
     // Tests only: destroys the instance (unsubscribing it); the next use makes a fresh one.
     static void ResetInstance();
 
-    ~AchievementsManager();
+    ~AchievementsManager() = default;
     AchievementsManager(const AchievementsManager&) = delete;
     AchievementsManager& operator=(const AchievementsManager&) = delete;
 
@@ -95,6 +96,8 @@ private:
     std::deque<double> openDoorTimes;
     int newDoorCount = 0;
     int maxRoomID = 0;
+    // Last, so the entries go before anything their handlers use.
+    EventConnections connections_;
 };
 
 } // namespace doorsworth

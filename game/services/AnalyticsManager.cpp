@@ -87,32 +87,19 @@ void AnalyticsManager::ResetInstance() {
 
 AnalyticsManager::AnalyticsManager() {
     auto& hub = GameEventManager::Instance();
-    hub.OnLevelCompleted.Subscribe(this, &AnalyticsManager::OnLevelCompleted);
-    hub.OnNewGame.Subscribe(this, &AnalyticsManager::OnNewGame);
-    hub.OnCurrentRoomTransitionCompleted.Subscribe(
-        this, &AnalyticsManager::OnCurrentRoomTransitionCompleted);
-    hub.OnContinueGame.Subscribe(this, &AnalyticsManager::OnContinueGame);
-    hub.OnLaunchGame.Subscribe(this, &AnalyticsManager::OnLaunchGame);
-    hub.OnUpdateSessionDuration.Subscribe(this, &AnalyticsManager::OnUpdateSessionDuration);
-    hub.OnGameSceneLoaded.Subscribe(this, &AnalyticsManager::OnGameSceneLoaded);
-    hub.OnLeft.Subscribe(this, &AnalyticsManager::OnLeft);
-    hub.OnRight.Subscribe(this, &AnalyticsManager::OnRight);
+    connections_.Add(hub.OnLevelCompleted.Subscribe(this, &AnalyticsManager::OnLevelCompleted));
+    connections_.Add(hub.OnNewGame.Subscribe(this, &AnalyticsManager::OnNewGame));
+    connections_.Add(hub.OnCurrentRoomTransitionCompleted.Subscribe(
+        this, &AnalyticsManager::OnCurrentRoomTransitionCompleted));
+    connections_.Add(hub.OnContinueGame.Subscribe(this, &AnalyticsManager::OnContinueGame));
+    connections_.Add(hub.OnLaunchGame.Subscribe(this, &AnalyticsManager::OnLaunchGame));
+    connections_.Add(
+        hub.OnUpdateSessionDuration.Subscribe(this, &AnalyticsManager::OnUpdateSessionDuration));
+    connections_.Add(hub.OnGameSceneLoaded.Subscribe(this, &AnalyticsManager::OnGameSceneLoaded));
+    connections_.Add(hub.OnLeft.Subscribe(this, &AnalyticsManager::OnLeft));
+    connections_.Add(hub.OnRight.Subscribe(this, &AnalyticsManager::OnRight));
     engine::AnalyticsService::Instance().StartSession();
     CheckSavedMoves();
-}
-
-AnalyticsManager::~AnalyticsManager() {
-    auto& hub = GameEventManager::Instance();
-    hub.OnLevelCompleted.Unsubscribe(this, &AnalyticsManager::OnLevelCompleted);
-    hub.OnNewGame.Unsubscribe(this, &AnalyticsManager::OnNewGame);
-    hub.OnCurrentRoomTransitionCompleted.Unsubscribe(
-        this, &AnalyticsManager::OnCurrentRoomTransitionCompleted);
-    hub.OnContinueGame.Unsubscribe(this, &AnalyticsManager::OnContinueGame);
-    hub.OnLaunchGame.Unsubscribe(this, &AnalyticsManager::OnLaunchGame);
-    hub.OnUpdateSessionDuration.Unsubscribe(this, &AnalyticsManager::OnUpdateSessionDuration);
-    hub.OnGameSceneLoaded.Unsubscribe(this, &AnalyticsManager::OnGameSceneLoaded);
-    hub.OnLeft.Unsubscribe(this, &AnalyticsManager::OnLeft);
-    hub.OnRight.Unsubscribe(this, &AnalyticsManager::OnRight);
 }
 
 void AnalyticsManager::Send(const char* name, const engine::AnalyticsParameters& parameters) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EventConnection.h"
 #include "core/GameType.h"
 
 #include "engine/analytics/AnalyticsService.h"
@@ -30,7 +31,7 @@ public:
 
     AnalyticsManager(const AnalyticsManager&) = delete;
     AnalyticsManager& operator=(const AnalyticsManager&) = delete;
-    ~AnalyticsManager();
+    ~AnalyticsManager() = default;
 
     void OnLevelCompleted(int levelID);
     void OnNewGame(GameType gameType);
@@ -65,6 +66,8 @@ private:
     int highestRoomReached = 0;
     GameType currentGameType = GameType::CampaignMode;
     engine::AnalyticsParameters moveDict;
+    // Last, so the entries go before anything their handlers use.
+    EventConnections connections_;
 };
 
 } // namespace doorsworth

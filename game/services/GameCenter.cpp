@@ -47,14 +47,8 @@ void GameCenter::SetFailedLoginPresenter(FailedLoginPresenter presenter) {
 
 GameCenter::GameCenter() {
     auto& hub = GameEventManager::Instance();
-    hub.OnGameSceneLoaded.Subscribe(this, &GameCenter::OnGameSceneLoaded);
-    hub.OnGameCompleted.Subscribe(this, &GameCenter::OnGameCompleted);
-}
-
-GameCenter::~GameCenter() {
-    auto& hub = GameEventManager::Instance();
-    hub.OnGameSceneLoaded.Unsubscribe(this, &GameCenter::OnGameSceneLoaded);
-    hub.OnGameCompleted.Unsubscribe(this, &GameCenter::OnGameCompleted);
+    connections_.Add(hub.OnGameSceneLoaded.Subscribe(this, &GameCenter::OnGameSceneLoaded));
+    connections_.Add(hub.OnGameCompleted.Subscribe(this, &GameCenter::OnGameCompleted));
 }
 
 void GameCenter::Authenticate(std::function<void()> callback) {

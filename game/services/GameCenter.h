@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EventConnection.h"
 #include "core/GameType.h"
 
 #include <functional>
@@ -29,7 +30,7 @@ public:
     static void ResetInstance();
     static void SetFailedLoginPresenter(FailedLoginPresenter presenter);
 
-    ~GameCenter();
+    ~GameCenter() = default;
     GameCenter(const GameCenter&) = delete;
     GameCenter& operator=(const GameCenter&) = delete;
 
@@ -55,6 +56,8 @@ private:
 
     GameType currentGameType = GameType::CampaignMode;
     bool loginFailed = false;
+    // Last, so the entries go before anything their handlers use.
+    EventConnections connections_;
 };
 
 } // namespace doorsworth

@@ -218,6 +218,96 @@ TEST_F(GameEventManagerTest, AReceiverMaySubscribeAHandlerOfItsBaseClass) {
     EXPECT_TRUE(hub.OnLeft.IsEmpty());
 }
 
+TEST_F(GameEventManagerTest, AConnectionRemovesExactlyItsOwnEntryWhenDestroyed) {
+    std::vector<std::string> log;
+    Listener a{"a", &log, {}};
+    Listener b{"b", &log, {}};
+    // A dropped result keeps the entry, as before connections existed.
+    (void)hub.OnLeft.Subscribe(&a, &Listener::Handle);
+    {
+        EventConnection kept = hub.OnLeft.Subscribe(&a, &Listener::Handle);
+        EventConnection other = hub.OnLeft.Subscribe(&b, &Listener::Handle);
+        EXPECT_TRUE(kept.IsConnected());
+        hub.DispatchLeft();
+        EXPECT_THAT(log, ElementsAre("a", "a", "b"));
+    }
+    // The first (a, Handle) entry, which no connection owns, is still there.
+    log.clear();
+    hub.DispatchLeft();
+    EXPECT_THAT(log, ElementsAre("a"));
+    hub.OnLeft.Unsubscribe(&a, &Listener::Handle);
+    EXPECT_TRUE(hub.OnLeft.IsEmpty());
+}
+
+TEST_F(GameEventManagerTest, MovingAConnectionKeepsOneSubscription) {
+    std::vector<std::string> log;
+    Listener a{"a", &log, {}};
+    Listener b{"b", &log, {}};
+    EventConnection first = hub.OnLeft.Subscribe(&a, &Listener::Handle);
+    EventConnection moved = std::move(first);
+    EXPECT_FALSE(first.IsConnected());
+    EXPECT_TRUE(moved.IsConnected());
+    std::vector<EventConnection> held;
+    held.push_back(std::move(moved));
+    held.emplace_back(hub.OnLeft.Subscribe(&b, &Listener::Handle));
+    held.reserve(16); // moves the connections again
+    EXPECT_EQ(hub.OnLeft.Count(), 2u);
+    hub.DispatchLeft();
+    EXPECT_THAT(log, ElementsAre("a", "b"));
+
+    // Assigning over a connection lets go of the entry it held.
+    held[0] = std::move(held[1]);
+    held.pop_back();
+    log.clear();
+    hub.DispatchLeft();
+    EXPECT_THAT(log, ElementsAre("b"));
+    held.clear();
+    EXPECT_TRUE(hub.OnLeft.IsEmpty());
+}
+
+TEST_F(GameEventManagerTest, ConnectionsFollowTheSlotRulesDuringADispatch) {
+    std::vector<std::string> log;
+    Listener a{"a", &log, {}};
+    Listener b{"b", &log, {}};
+    EventConnections connections;
+    EventConnection bConnection = hub.OnLeft.Subscribe(&b, &Listener::Handle);
+    // a drops every connection, its own and b's, in the middle of the dispatch.
+    a.onCall = [&] {
+        connections.Clear();
+        bConnection.Disconnect();
+    };
+    connections.Add(hub.OnLeft.Subscribe(&a, &Listener::Handle));
+    EventConnection late = hub.OnLeft.Subscribe(&b, &Listener::Other);
+
+    // The dispatch that was running still calls everyone present when it started.
+    hub.DispatchLeft();
+    EXPECT_THAT(log, ElementsAre("b", "a", "b.Other"));
+    log.clear();
+    hub.DispatchLeft();
+    EXPECT_THAT(log, ElementsAre("b.Other"));
+
+    // An Unsubscribe of the same pair empties the connection; destroying it then removes
+    // nothing else.
+    EventConnection again = hub.OnLeft.Subscribe(&b, &Listener::Other);
+    hub.OnLeft.Unsubscribe(&b, &Listener::Other);
+    EXPECT_FALSE(again.IsConnected());
+    EXPECT_TRUE(late.IsConnected());
+    again.Disconnect();
+    EXPECT_EQ(hub.OnLeft.Count(), 1u);
+}
+
+TEST_F(GameEventManagerTest, AConnectionThatOutlivesItsHubIsEmpty) {
+    std::vector<std::string> log;
+    Listener a{"a", &log, {}};
+    EventConnection connection = hub.OnLeft.Subscribe(&a, &Listener::Handle);
+    GameEventManager::ResetInstance();
+    EXPECT_FALSE(connection.IsConnected());
+    EventConnection fresh = hub.OnLeft.Subscribe(&a, &Listener::Other);
+    connection.Disconnect();
+    hub.DispatchLeft();
+    EXPECT_THAT(log, ElementsAre("a.Other"));
+}
+
 TEST_F(GameEventManagerTest, ResetInstanceEmptiesEverySlot) {
     std::vector<std::string> log;
     Listener a{"a", &log, {}};

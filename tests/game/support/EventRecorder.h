@@ -3,6 +3,7 @@
 #include "core/GameEventManager.h"
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,10 @@ namespace doorsworth::testing {
 
 // Subscribes to every event of the hub while it lives and writes down each dispatch as one
 // line, "OnCorrectDoorSelected(Left, 3)", "OnLeft()", in the order the hub delivered them.
+// The events come from the hub's table, so a new event is recorded without a change here.
 class EventRecorder {
 public:
     EventRecorder();
-    ~EventRecorder();
     EventRecorder(const EventRecorder&) = delete;
     EventRecorder& operator=(const EventRecorder&) = delete;
 
@@ -23,15 +24,22 @@ public:
     void Clear() { events_.clear(); }
 
 private:
-    template <std::size_t I, typename... Args>
-    void Record(Args... args);
-    template <std::size_t I, typename... Args>
-    void Hook(EventSlot<Args...>& slot, const char* name);
-    template <std::size_t I, typename... Args>
-    void Unhook(EventSlot<Args...>& slot);
+    // The receiver of one event: knows the event's name and where to write.
+    struct Hook {
+        std::vector<std::string>* events;
+        const char* name;
+        template <typename... Args>
+        void Record(Args... args);
+    };
 
-    std::vector<const char*> names_;
+    template <typename... Args>
+    void Listen(EventSlot<Args...>& slot, const char* name);
+
     std::vector<std::string> events_;
+    // A deque keeps the hooks where the slots point while more are added.
+    std::deque<Hook> hooks_;
+    // Last, so the entries go before the hooks they call.
+    EventConnections connections_;
 };
 
 } // namespace doorsworth::testing
