@@ -1,6 +1,6 @@
-#include "GameComponents.h"
 #include "dev/DeveloperStart.h"
 #include "engine/app/Application.h"
+#include "startup/GameComponents.h"
 
 int main() {
     engine::AppSettings settings;

@@ -9,6 +9,7 @@ target_sources(engine_core PRIVATE
   src/anim/Animator.cpp
   src/anim/AnimatorController.cpp
   src/anim/MediaComponents.cpp
+  src/anim/StateBehaviour.cpp
   src/anim/StateMachine.cpp
   src/audio/AudioClip.cpp
   src/audio/AudioDecoder.cpp

@@ -22,6 +22,7 @@ target_sources(engine_core PRIVATE
   src/ui/Canvas.cpp
   src/ui/EventSystem.cpp
   src/ui/Fonts.cpp
+  src/ui/Graphic.cpp
   src/ui/Image.cpp
   src/ui/RectLayout.cpp
   src/ui/RectTransform.cpp

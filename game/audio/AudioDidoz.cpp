@@ -1,8 +1,8 @@
 #include "audio/AudioDidoz.h"
 
 #include "audio/AudioManager.h"
+#include "audio/RoomSounds.h"
 #include "core/GameEventManager.h"
-#include "scene/RoomResources.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
@@ -10,12 +10,12 @@
 namespace doorsworth {
 
 void AudioDidoz::Start() {
-    const RoomResources* resources = RoomResources::Main();
-    if (resources == nullptr) {
+    const RoomSounds* sounds = RoomSounds::Current();
+    if (sounds == nullptr) {
         engine::Log::Warning("AudioDidoz: no room scene resources; footsteps stay silent");
     }
-    footsteps.emplace(resources != nullptr ? resources->DidozFootstepsAudioClips
-                                           : RoomResources::Clips{},
+    footsteps.emplace(sounds != nullptr ? sounds->ClipList(RoomSounds::List::DidozFootsteps)
+                                        : RoomSounds::Clips{},
                       AudioManager::Instance().SfxSource1(), 1.0f);
     connections_.Add(
         GameEventManager::Instance().OnDidozFootstep.Subscribe(this, &AudioDidoz::OnDidozFootstep));

@@ -2,12 +2,14 @@
 
 #include "audio/AudioMenus.h"
 #include "audio/BossAudioTable.h"
+#include "audio/RoomSounds.h"
 #include "core/Constants.h"
 #include "core/GameEventManager.h"
 #include "core/Prefs.h"
-#include "scene/RoomResources.h"
 
+#include "engine/audio/AudioResources.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Time.h"
@@ -27,7 +29,7 @@ float Lerp(float from, float to, float f) {
 
 // The clip of the room range of `roomID` in one of the room scene's four-clip lists; null (with
 // a log line) when the list is too short.
-std::shared_ptr<const engine::AudioClip> ClipForRoom(const RoomResources::Clips& clips, int roomID,
+std::shared_ptr<const engine::AudioClip> ClipForRoom(const RoomSounds::Clips& clips, int roomID,
                                                      const char* listName) {
     const auto index = static_cast<std::size_t>(AudioManager::RoomRangeIndex(roomID));
     if (index >= clips.size()) {
@@ -140,12 +142,13 @@ void AudioManager::PlayTrack(std::shared_ptr<const engine::AudioClip> newTrack) 
 }
 
 void AudioManager::UpdateGameAmbienceMusic(int roomID) {
-    RoomResources* resources = RoomResources::Main();
-    if (resources == nullptr) {
+    const RoomSounds* sounds = RoomSounds::Current();
+    if (sounds == nullptr) {
         engine::Log::Warning("AudioManager: room music asked for with no room scene open");
         return;
     }
-    if (auto clip = ClipForRoom(resources->GameAmbienceClips, roomID, "GameAmbienceClips")) {
+    if (auto clip = ClipForRoom(sounds->ClipList(RoomSounds::List::GameAmbience), roomID,
+                                "GameAmbienceClips")) {
         PlayTrack(std::move(clip));
     }
 }
@@ -237,17 +240,33 @@ void AudioManager::OnCurrentRoomTransitionCompleted(int roomID) {
 }
 
 void AudioManager::OnCorrectDoorSelected(Door door, int roomID) {
-    RoomResources* resources = RoomResources::Main();
+    const RoomSounds* sounds = RoomSounds::Current();
     engine::AudioSource* source = sfxSource1.Get();
-    if (resources == nullptr || source == nullptr) {
+    if (sounds == nullptr || source == nullptr) {
         return;
     }
-    const auto& clips =
-        door == Door::Right ? resources->CorrectRightClips : resources->CorrectLeftClips;
+    const auto& clips = sounds->ClipList(door == Door::Right ? RoomSounds::List::CorrectRight
+                                                             : RoomSounds::List::CorrectLeft);
     if (auto clip = ClipForRoom(clips, roomID,
                                 door == Door::Right ? "CorrectRightClips" : "CorrectLeftClips")) {
         source->PlayOneShot(std::move(clip), 1.0f);
     }
+}
+
+void AudioManager::Describe(engine::TypeBuilder<AudioManager> type) {
+    type.Field("audioMenus", &AudioManager::audioMenus)
+        .Field("sfxSource1", &AudioManager::sfxSource1)
+        .Field("sfxSource2", &AudioManager::sfxSource2)
+        .Field("musicSource", &AudioManager::musicSource)
+        .Asset(
+            "masterMixer", "AudioMixer",
+            [](AudioManager& m, const std::string& path) {
+                m.masterMixerPath = path;
+                m.masterMixer = engine::AudioResources::Mixer(path);
+            },
+            [](const AudioManager& m) { return m.masterMixerPath; })
+        .Operation("FadeOutMusic",
+                   static_cast<void (AudioManager::*)()>(&AudioManager::FadeOutMusic));
 }
 
 } // namespace doorsworth

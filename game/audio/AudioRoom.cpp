@@ -1,10 +1,10 @@
 #include "audio/AudioRoom.h"
 
 #include "audio/AudioManager.h"
+#include "audio/RoomSounds.h"
 #include "core/Constants.h"
 #include "core/GameEventManager.h"
 #include "core/UnseededRandom.h"
-#include "scene/RoomResources.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
@@ -13,18 +13,18 @@
 namespace doorsworth {
 
 void AudioRoom::Start() {
-    const RoomResources* resources = RoomResources::Main();
-    if (resources == nullptr) {
+    const RoomSounds* sounds = RoomSounds::Current();
+    if (sounds == nullptr) {
         engine::Log::Warning("AudioRoom: no room scene resources; the room stays silent");
     }
-    const RoomResources::Clips none;
+    const RoomSounds::Clips none;
+    const auto clips = [sounds, &none](RoomSounds::List list) -> const RoomSounds::Clips& {
+        return sounds != nullptr ? sounds->ClipList(list) : none;
+    };
     AudioManager& audio = AudioManager::Instance();
-    openDoor.emplace(resources != nullptr ? resources->OpenDoorAudioClips : none,
-                     audio.SfxSource2(), OPEN_DOOR_VOLUME_SCALE);
-    didozAfraid.emplace(resources != nullptr ? resources->DidozAfraidAudioClips : none,
-                        audio.SfxSource1(), 1.0f);
-    doziBark.emplace(resources != nullptr ? resources->DoziBarkAudioClips : none,
-                     audio.SfxSource1(), 1.0f);
+    openDoor.emplace(clips(RoomSounds::List::OpenDoor), audio.SfxSource2(), OPEN_DOOR_VOLUME_SCALE);
+    didozAfraid.emplace(clips(RoomSounds::List::DidozAfraid), audio.SfxSource1(), 1.0f);
+    doziBark.emplace(clips(RoomSounds::List::DoziBark), audio.SfxSource1(), 1.0f);
     auto& hub = GameEventManager::Instance();
     connections_.Add(hub.OnDoorOpen.Subscribe(this, &AudioRoom::OnDoorOpen));
     connections_.Add(hub.OnDidozAfraid.Subscribe(this, &AudioRoom::OnDidozAfraid));

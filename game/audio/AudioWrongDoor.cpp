@@ -1,15 +1,16 @@
 #include "audio/AudioWrongDoor.h"
 
 #include "audio/AudioManager.h"
+#include "audio/ClipListField.h"
+#include "audio/RoomSounds.h"
 #include "core/GameEventManager.h"
-#include "scene/RoomResources.h"
 
 namespace doorsworth {
 
 void AudioWrongDoor::Start() {
     if (audioClips.empty()) {
-        if (const RoomResources* resources = RoomResources::Main()) {
-            audioClips = resources->GenericWrongDoorAudioClips;
+        if (const RoomSounds* sounds = RoomSounds::Current()) {
+            audioClips = sounds->ClipList(RoomSounds::List::GenericWrongDoor);
         }
     }
     sound.emplace(audioClips, AudioManager::Instance().SfxSource1(), 1.0f);
@@ -25,6 +26,10 @@ void AudioWrongDoor::OnDidozAfraid() {
     if (sound) {
         sound->PlayNextRandomSound();
     }
+}
+
+void AudioWrongDoor::Describe(engine::TypeBuilder<AudioWrongDoor> type) {
+    ClipListField(type, "audioClips", &AudioWrongDoor::audioClips);
 }
 
 } // namespace doorsworth

@@ -1,5 +1,5 @@
 # The audio object, the sound sets and the sound players.
-target_sources(game PRIVATE
+target_sources(game_audio PRIVATE
   audio/AudioBoss.cpp
   audio/AudioBridge.cpp
   audio/AudioComponents.cpp
@@ -9,8 +9,10 @@ target_sources(game PRIVATE
   audio/AudioMenus.cpp
   audio/AudioRoom.cpp
   audio/AudioWrongDoor.cpp
+  audio/MenuResources.cpp
   audio/BossAudioTable.cpp
   audio/PlayRandomSound.cpp
   audio/RandomSound.cpp
+  audio/RoomSounds.cpp
   audio/SoundPlayer.cpp
 )

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/Door.h"
 #include "core/GameType.h"
-#include "model/Door.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/Door.h"
 #include "core/EventConnection.h"
-#include "model/Door.h"
 
 #include <cstdint>
 #include <memory>

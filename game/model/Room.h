@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Door.h"
+#include "core/Door.h"
 
 namespace doorsworth {
 

@@ -1,5 +1,5 @@
 # Rooms, levels, games and game infos.
-target_sources(game_core PRIVATE
+target_sources(game_model PRIVATE
   model/Game.cpp
   model/GameInfo.cpp
   model/GameModeSource.cpp

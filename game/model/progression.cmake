@@ -1,5 +1,5 @@
 # Progression through profiles and modes, and the lifetime statistics.
-target_sources(game_core PRIVATE
+target_sources(game_model PRIVATE
   model/GameProgression.cpp
   model/GameStats.cpp
 )

@@ -19,6 +19,7 @@
 #include "scene/SpriteExtensionLoader.h"
 #include "scene/VisualTimer.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/Time.h"
@@ -185,6 +186,22 @@ void GameController::SelectDoor(Door door) {
     PlayFromStart(state + WRONG_DOOR_ANIM_SUFFIX);
 }
 
+RoomFacts GameController::CurrentRoomFacts() const {
+    RoomFacts facts;
+    if (game != nullptr && game->CurrentLevel() != nullptr) {
+        facts.levelId = game->CurrentLevel()->ID();
+    }
+    if (const RoomView* view = CurrentRoomView()) {
+        facts.decorationName = view->DecorationName();
+        facts.wrongDoorName = view->WrongDoorName();
+    }
+    if (const RoomResources* resources = RoomResources::Main()) {
+        facts.decorationCount = static_cast<int>(resources->CenterDecorations.size());
+        facts.wrongDoorCount = static_cast<int>(resources->WrongDoors.size());
+    }
+    return facts;
+}
+
 bool GameController::IsLastRoom() const {
     const auto& progression = GameProgression::Instance();
     if (progression.IsInfiniteMode() || progression.IsChallengeMode()) {
@@ -296,6 +313,21 @@ void GameController::OnCorrectDoorSelected() {
     if (level != nullptr) {
         level->OnCorrectDoorSelected();
     }
+}
+
+void GameController::Describe(engine::TypeBuilder<GameController> type) {
+    using C = GameController;
+    type.Field("roomResources", &C::roomResources)
+        .Field("HUD", &C::HUD)
+        .Field("visualTimer", &C::visualTimer)
+        .Field("defaultMenu", &C::defaultMenu)
+        .Operation("TriggerDidozFootstep", &C::TriggerDidozFootstep)
+        .Operation("TriggerOpenDoor", &C::TriggerOpenDoor)
+        .Operation("TriggerDidozAfraid", &C::TriggerDidozAfraid)
+        .Operation("OnWrongDoorSelected", &C::OnWrongDoorSelected)
+        .Operation("OnCorrectDoorSelected", &C::OnCorrectDoorSelected)
+        .Operation("StopTime", [](C&, const engine::OperationArg&) { C::StopTime(); })
+        .Operation("ResumeTime", [](C&, const engine::OperationArg&) { C::ResumeTime(); });
 }
 
 } // namespace doorsworth

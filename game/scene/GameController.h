@@ -1,13 +1,15 @@
 #pragma once
 
+#include "core/Door.h"
 #include "core/EventConnection.h"
-#include "model/Door.h"
 #include "scene/GameTimer.h"
+#include "services/RoomFacts.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Weak.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 #include <deque>
 #include <memory>
@@ -31,8 +33,11 @@ class VisualTimer;
 //
 // The references are set up with the scene and point into it. The game belongs to the process
 // (Game::Start) and outlives the scene; the level is one of its floors.
-class GameController : public engine::Component {
+class GameController : public engine::Component, public RoomFactsProvider {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<GameController> type);
+
     static constexpr const char* WRONG_DOOR_ANIM_SUFFIX = "Wrong";
     static constexpr const char* IDLE_ANIM = "Idle";
     static constexpr const char* ROOM_VIEW_PATH = "Rooms/ManorRoom";
@@ -44,6 +49,8 @@ public:
 
     void SelectDoor(Door door);
     bool IsLastRoom() const;
+    // The level, the figures in view and the resource table's counts, for the achievements.
+    RoomFacts CurrentRoomFacts() const override;
     static void StopTime();
     static void ResumeTime();
 

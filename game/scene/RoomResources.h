@@ -1,7 +1,10 @@
 #pragma once
 
+#include "audio/RoomSounds.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
@@ -19,19 +22,28 @@ namespace doorsworth {
 // The side extensions are empty in the data and filled once, on a wide screen, from the
 // packaged side pictures (SpriteExtensionLoader). Sprites, clips and templates are shared with
 // the resource cache.
-class RoomResources : public engine::Component {
+class RoomResources : public engine::Component, public RoomSounds {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<RoomResources> type);
+
     using Sprites = std::vector<std::shared_ptr<const engine::Sprite>>;
-    using Clips = std::vector<std::shared_ptr<const engine::AudioClip>>;
     using Templates = std::vector<std::shared_ptr<const engine::Template>>;
 
     // The table of the room scene now open, or null. Non-owning: the scene owns the table, and
     // the controller clears it before the scene goes.
     static RoomResources* Main();
-    // Also tells the room model the counts it may draw from (or withdraws them for null).
+    // Also tells the room model the counts it may draw from and the sound players their clip
+    // lists (or withdraws both for null).
     static void SetMain(RoomResources* resources);
 
+    RoomResources() = default;
+    RoomResources(const RoomResources&) = delete;
+    RoomResources& operator=(const RoomResources&) = delete;
+    ~RoomResources() override;
+
     void OnEnable() override;
+    const Clips& ClipList(List list) const override;
 
     Templates WrongDoors;
     Templates CenterDecorations;

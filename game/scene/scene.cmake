@@ -1,9 +1,5 @@
-# The room scene's components and the gameplay input.
-target_sources(game PRIVATE
-  input/InputAppleTV.cpp
-  input/InputKeyboard.cpp
-  input/InputMouse.cpp
-  input/Inputs.cpp
+# The room scene's components.
+target_sources(game_scene PRIVATE
   scene/CameraSize.cpp
   scene/ChangeSpriteIfPlatform.cpp
   scene/CorrectDoorAnimationCallback.cpp

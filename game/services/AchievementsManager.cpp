@@ -5,9 +5,6 @@
 #include "model/Game.h"
 #include "model/GameProgression.h"
 #include "model/Level.h"
-#include "scene/GameController.h"
-#include "scene/RoomResources.h"
-#include "scene/RoomView.h"
 #include "services/AnalyticsManager.h"
 #include "services/GooglePlayConstants.h"
 
@@ -228,9 +225,9 @@ void AchievementsManager::OnNewGame(GameType gameType) {
 }
 
 void AchievementsManager::OnGameSceneLoaded() {
-    ctrl.Reset();
+    roomScene.Reset();
     if (auto* scene = engine::GameObject::Find(SCENE_OBJECT_NAME)) {
-        ctrl = scene->GetComponent<GameController>();
+        roomScene = dynamic_cast<engine::Component*>(scene->GetComponent<RoomFactsProvider>());
     }
     sceneOpen = true;
     newDoorCount = 0;
@@ -238,7 +235,7 @@ void AchievementsManager::OnGameSceneLoaded() {
 }
 
 void AchievementsManager::OnGameSceneDestroyed() {
-    ctrl.Reset();
+    roomScene.Reset();
     sceneOpen = false;
 }
 
@@ -249,23 +246,11 @@ std::optional<AchievementsManager::RoomFacts> AchievementsManager::CurrentRoomFa
     if (roomFactsSource) {
         return roomFactsSource();
     }
-    auto* controller = ctrl.Get();
-    if (!controller) {
+    const auto* provider = dynamic_cast<const RoomFactsProvider*>(roomScene.Get());
+    if (provider == nullptr) {
         return std::nullopt;
     }
-    RoomFacts facts;
-    if (controller->Game() && controller->Game()->CurrentLevel()) {
-        facts.levelId = controller->Game()->CurrentLevel()->ID();
-    }
-    if (auto* view = controller->CurrentRoomView()) {
-        facts.decorationName = view->DecorationName();
-        facts.wrongDoorName = view->WrongDoorName();
-    }
-    if (auto* resources = RoomResources::Main()) {
-        facts.decorationCount = static_cast<int>(resources->CenterDecorations.size());
-        facts.wrongDoorCount = static_cast<int>(resources->WrongDoors.size());
-    }
-    return facts;
+    return provider->CurrentRoomFacts();
 }
 
 void AchievementsManager::OnCorrectDoorSelected(Door /*door*/, int roomID) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/Door.h"
 #include "core/EventConnection.h"
 #include "core/GameType.h"
-#include "model/Door.h"
 #include "services/AchievementId.h"
+#include "services/RoomFacts.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Weak.h"
 
 #include <deque>
@@ -14,8 +16,6 @@
 #include <string>
 
 namespace doorsworth {
-
-class GameController;
 
 // Turns the hub's game events into achievement progress on engine::SocialService::Instance()
 // (looked up at every report, so tests can swap it). It keeps the few counters its rules need;
@@ -34,16 +34,9 @@ public:
     static constexpr std::size_t MAX_OPEN_DOOR_TIMES = 50;
     static constexpr int ON_A_ROLL_DOORS = 5;
 
-    // What the rules read from the room scene. The default reads the scene's GameController and
-    // the open RoomResources; tests give their own.
-    struct RoomFacts {
-        // The ID of the level being played; none without a game.
-        std::optional<int> levelId;
-        std::string decorationName;
-        std::string wrongDoorName;
-        int decorationCount = 0;
-        int wrongDoorCount = 0;
-    };
+    // What the rules read from the room scene. The default asks the scene's RoomFactsProvider;
+    // tests give their own.
+    using RoomFacts = doorsworth::RoomFacts;
     using RoomFactsSource = std::function<std::optional<RoomFacts>()>;
 
     static AchievementsManager& Instance();
@@ -89,8 +82,8 @@ private:
     static int NoteSeen(const std::string& name, const char* keyPrefix, const char* countKey);
     void ReportSeen(AchievementId achievementId, int seenCount, int total);
 
-    // The scene's controller between the room scene's load and destroy events.
-    engine::Weak<GameController> ctrl;
+    // The scene's RoomFactsProvider between the room scene's load and destroy events.
+    engine::Weak<engine::Component> roomScene;
     bool sceneOpen = false;
     RoomFactsSource roomFactsSource;
     std::deque<double> openDoorTimes;

@@ -1,5 +1,5 @@
 # Achievements, leaderboards and sign-in over the social service.
-target_sources(game PRIVATE
+target_sources(game_services PRIVATE
   services/AchievementId.cpp
   services/AchievementsManager.cpp
   services/AchievementsUnlockBridge.cpp

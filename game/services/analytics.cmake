@@ -1,4 +1,4 @@
 # The analytics reports of the game's events.
-target_sources(game PRIVATE
+target_sources(game_services PRIVATE
   services/AnalyticsManager.cpp
 )

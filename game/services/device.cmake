@@ -1,5 +1,5 @@
 # Reminder notifications, vibration and the version label.
-target_sources(game PRIVATE
+target_sources(game_services PRIVATE
   services/BundleVersionBindings.cpp
   services/NotificationManager.cpp
   services/Version.cpp

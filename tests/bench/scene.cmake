@@ -7,6 +7,6 @@ target_include_directories(doorsworth-bench PRIVATE scene)
 
 # Run: doorsworth-room-walk [rooms]; prints the peak resident memory (VmHWM).
 add_executable(doorsworth-room-walk scene/RoomBench.cpp scene/RoomWalk.cpp)
-target_link_libraries(doorsworth-room-walk PRIVATE game)
+target_link_libraries(doorsworth-room-walk PRIVATE game engine_sdl)
 target_include_directories(doorsworth-room-walk PRIVATE scene)
 doorsworth_warnings(doorsworth-room-walk)

@@ -5,13 +5,13 @@ doorsworth_test(model_test
     model/LevelTest.cpp
     model/MansionGoldenTest.cpp
     model/RoomTest.cpp
-  LIBS game_core game_test_support)
+  LIBS game_model game_test_support)
 target_include_directories(model_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/model)
 
 if(TARGET doorsworth_inspect_lib)
   doorsworth_test(inspect_test
     SOURCES model/MansionInspectorTest.cpp
-    LIBS doorsworth_inspect_lib game_core)
+    LIBS doorsworth_inspect_lib game_model)
   target_include_directories(inspect_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/model)
 endif()
 

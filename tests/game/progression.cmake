@@ -1,14 +1,13 @@
-# Progression, statistics and the start-up.
+# Progression and statistics.
 doorsworth_test(progression_test
   SOURCES
     model/GameProgressionTest.cpp
     model/GameStatsTest.cpp
-    core/BootTest.cpp
-  LIBS game_core game_test_support)
+  LIBS game_model game_test_support)
 
-
-# The first scene's Bootstrap through the engine's headless harness.
+# The start-up, and the first scene's Bootstrap through the engine's headless harness.
 doorsworth_test(bootstrap_test
   SOURCES
+    core/BootTest.cpp
     core/BootstrapTest.cpp
   LIBS game game_test_support)

@@ -1,7 +1,7 @@
 #include "DataChecker.h"
-#include "GameComponents.h"
 #include "engine/data/EngineComponents.h"
 #include "engine/resources/Resources.h"
+#include "startup/GameComponents.h"
 
 #include <cstdio>
 

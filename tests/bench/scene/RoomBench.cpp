@@ -1,6 +1,5 @@
 #include "RoomBench.h"
 
-#include "GameComponents.h"
 #include "core/GameEventManager.h"
 #include "core/Prefs.h"
 #include "core/QwPrefs.h"
@@ -8,6 +7,7 @@
 #include "model/GameStats.h"
 #include "model/Level.h"
 #include "model/Room.h"
+#include "startup/GameComponents.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/app/Engine.h"

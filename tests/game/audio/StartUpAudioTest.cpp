@@ -1,6 +1,6 @@
 #include "audio/AudioFixture.h"
-#include "core/Boot.h"
-#include "core/Bootstrap.h"
+#include "startup/Boot.h"
+#include "startup/Bootstrap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "core/Bootstrap.h"
+#include "startup/Bootstrap.h"
 
-#include "GameComponents.h"
-#include "core/Boot.h"
 #include "loc/Loc.h"
 #include "model/StoreFixture.h"
+#include "startup/Boot.h"
+#include "startup/GameComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/harness/Harness.h"

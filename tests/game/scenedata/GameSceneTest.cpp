@@ -1,4 +1,3 @@
-#include "GameComponents.h"
 #include "audio/AudioDidoz.h"
 #include "audio/AudioManager.h"
 #include "audio/AudioRoom.h"
@@ -14,6 +13,7 @@
 #include "scene/GameController.h"
 #include "scene/RoomResources.h"
 #include "scene/RoomView.h"
+#include "startup/GameComponents.h"
 #include "support/EventRecorder.h"
 
 #include "engine/anim/AnimationResources.h"

@@ -1,10 +1,10 @@
 #include "services/AnalyticsManager.h"
 
-#include "GameComponents.h"
-#include "core/Boot.h"
 #include "core/GameEventManager.h"
 #include "model/GameProgression.h"
 #include "model/StoreFixture.h"
+#include "startup/Boot.h"
+#include "startup/GameComponents.h"
 
 #include "engine/analytics/RecordingAnalyticsService.h"
 #include "engine/harness/Harness.h"

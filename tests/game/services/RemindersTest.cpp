@@ -1,11 +1,11 @@
 #include "services/NotificationManager.h"
 
-#include "GameComponents.h"
-#include "core/Boot.h"
 #include "loc/Loc.h"
 #include "model/StoreFixture.h"
 #include "services/AnalyticsManager.h"
 #include "services/Vibrations.h"
+#include "startup/Boot.h"
+#include "startup/GameComponents.h"
 
 #include "engine/harness/Harness.h"
 #include "engine/notifications/LocalNotificationService.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/render/Color.h"
 #include "engine/render/OrthoProjection.h"
 
@@ -14,6 +15,9 @@ namespace engine {
 // (the first of them on a tie).
 class Camera : public Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(TypeBuilder<Camera> type);
+
     float orthographicSize = 5.4f;
     Color backgroundColor = Color::FromBytes(0x1B, 0x14, 0x26);
     int depth = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/render/Color.h"
 #include "engine/render/RectF.h"
 #include "engine/render/Sprite.h"
@@ -28,6 +29,9 @@ struct UiDrawContext {
 // `color`, so an animation of the colour and a button's look do not fight.
 class Graphic : public Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(TypeBuilder<Graphic> type);
+
     Color color = Color::White();
     bool raycastTarget = true;
 

@@ -1,12 +1,12 @@
-#include "GameComponents.h"
+#include "startup/GameComponents.h"
 
 #include "audio/AudioComponents.h"
-#include "core/Bootstrap.h"
 #include "core/LoggerTester.h"
 #include "loc/LocComponents.h"
 #include "scene/SceneComponents.h"
 #include "services/AchievementComponents.h"
 #include "services/Version.h"
+#include "startup/Bootstrap.h"
 
 #include "engine/data/ComponentRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "core/Boot.h"
+#include "startup/Boot.h"
 
 #include "core/Constants.h"
 #include "core/GameEventManager.h"

@@ -1,12 +1,12 @@
-#include "core/Bootstrap.h"
+#include "startup/Bootstrap.h"
 
 #include "audio/AudioManager.h"
-#include "core/Boot.h"
 #include "loc/FolderTextSource.h"
 #include "loc/Loc.h"
 #include "services/AnalyticsManager.h"
 #include "services/NotificationManager.h"
 #include "services/Vibrations.h"
+#include "startup/Boot.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
