@@ -7,6 +7,8 @@
 #include "loc/FolderTextSource.h"
 #include "loc/Loc.h"
 #include "services/AnalyticsManager.h"
+#include "services/NotificationManager.h"
+#include "services/Vibrations.h"
 #include "startup/Boot.h"
 #include "ui/Menus.h"
 
@@ -28,7 +30,9 @@ void ApplyForcedLanguage(const std::string& language) {
 
 // Clears the game's scheduled local notifications and schedules "NotPlayedFor3Days",
 // "NotPlayedFor7Days" and "NotPlayedFor30Days" at now plus 3, 7 and 30 days.
-void RescheduleReminders() {}
+void RescheduleReminders() {
+    NotificationManager::Instance().RescheduleReminders();
+}
 
 // Creates the persistent audio object and starts its routine that applies the stored volumes
 // one frame later.
@@ -60,8 +64,10 @@ void StartMenus() {
     Menus::Touch();
 }
 
-// Creates the vibration service (the start-up asks for it on phones only).
-void StartVibrations() {}
+// Creates the vibration service (phones vibrate, desktop pads rumble).
+void StartVibrations() {
+    Vibrations::Touch();
+}
 
 } // namespace
 

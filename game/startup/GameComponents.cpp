@@ -6,6 +6,7 @@
 #include "scene/SceneComponents.h"
 #include "screens/ScreenComponents.h"
 #include "services/AchievementComponents.h"
+#include "services/Version.h"
 #include "startup/Bootstrap.h"
 #include "ui/UiComponents.h"
 
@@ -16,6 +17,7 @@ namespace doorsworth {
 void RegisterGameComponents() {
     engine::ComponentRegistry::Register<Bootstrap>("Bootstrap");
     engine::ComponentRegistry::Register<LoggerTester>("LoggerTester");
+    engine::ComponentRegistry::Register<Version>("Version");
     RegisterLocComponents();
     RegisterSceneComponents();
     RegisterAudioComponents();
