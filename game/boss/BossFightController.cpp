@@ -11,8 +11,9 @@
 #include "input/Inputs.h"
 #include "model/GameProgression.h"
 #include "scene/CameraSize.h"
-#include "scene/SceneFlow.h"
 #include "scene/SpriteExtensionLoader.h"
+#include "ui/Menus.h"
+#include "ui/ScreenFader.h"
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
@@ -230,6 +231,9 @@ void BossFightController::OnBossFinishHim() {
     } else {
         StartWithoutView();
     }
+    if (ScreenFader* fader = ScreenFader::CurrentFader()) {
+        fader->StartFade(FADE_WAIT_AFTER_FAILURE);
+    }
 }
 
 void BossFightController::OnAnimationCompleted(const std::string& animName) {
@@ -253,8 +257,8 @@ void BossFightController::ProgressToNextLevel() {
     leaving = true;
     GameInfo& info = GameProgression::Instance().CurrentGameInfo();
     info.Progress();
-    GotoScene(info.CurrentLevelId == Constants::SUPER_LEVEL_ID ? Constants::SceneFinale
-                                                               : Constants::SceneGame);
+    Menus::GotoScene(info.CurrentLevelId == Constants::SUPER_LEVEL_ID ? Constants::SceneFinale
+                                                                      : Constants::SceneGame);
 }
 
 void BossFightController::SimulateAll() {

@@ -6,6 +6,7 @@
 #include "boss/BossResources.h"
 #include "core/EventConnection.h"
 #include "core/Step.h"
+#include "input/DefaultMenuSource.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
@@ -33,7 +34,7 @@ class BossView;
 //
 // The references are set up with the scene and point into it; the boss view lives in the
 // boss's scene, which goes with this one.
-class BossFightController : public engine::Component {
+class BossFightController : public engine::Component, public DefaultMenuSource {
 public:
     static constexpr const char* FEEDBACK_LEFT_ANIM = "FeedbackLeft";
     static constexpr const char* FEEDBACK_RIGHT_ANIM = "FeedbackRight";
@@ -53,7 +54,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    engine::GameObject* DefaultMenu() const { return defaultMenu.Get(); }
+    engine::GameObject* DefaultMenu() const override { return defaultMenu.Get(); }
     const BossInfo* GetLevelBossInfo(int levelID) const;
     const BossInfo* GetCurrentBossInfo() const { return bossInfo ? &*bossInfo : nullptr; }
     engine::Routine LoadBossScene(BossInfo info);

@@ -2,7 +2,7 @@
 
 #include "core/Constants.h"
 #include "loc/Loc.h"
-#include "scene/SceneFlow.h"
+#include "ui/Menus.h"
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Platform.h"
@@ -22,7 +22,7 @@ void Tutorial::Next() {
         // The last step's button opens the fight, once.
         if (!leaving) {
             leaving = true;
-            GotoScene(Constants::SceneBossFight);
+            Menus::GotoScene(Constants::SceneBossFight);
         }
         return;
     }
@@ -73,7 +73,7 @@ void Tutorial::SetupStep(int stepNumber) {
             button->onClick.AddListener([this] {
                 if (!leaving) {
                     leaving = true;
-                    GotoScene(Constants::SceneBossFight);
+                    Menus::GotoScene(Constants::SceneBossFight);
                 }
             });
         }

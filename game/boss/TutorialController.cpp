@@ -2,6 +2,7 @@
 
 #include "core/GameEventManager.h"
 #include "loc/Loc.h"
+#include "ui/Menus.h"
 
 #include "engine/data/ComponentRegistry.h"
 
@@ -28,6 +29,11 @@ void TutorialController::ShowTutorialStep(int step) {
             intro->Play(EMPTY_STATE_NAME, 0, 0.0f);
         }
         GameEventManager::Instance().DispatchAnimationCompleted(INTRO_ANIM_NAME);
+        // Where the panel is the navigator's current menu, it is closed with it.
+        Menus& menus = Menus::Instance();
+        if (menus.CurrentMenu() != nullptr && menus.CurrentMenu() == panel.Get()) {
+            menus.CloseCurrentMenu();
+        }
         return;
     }
     SetText(("TutorialStep" + std::to_string(currentStep)).c_str());

@@ -16,9 +16,9 @@
 #include "scene/CameraSize.h"
 #include "scene/RoomResources.h"
 #include "scene/RoomView.h"
-#include "scene/SceneFlow.h"
 #include "scene/SpriteExtensionLoader.h"
 #include "scene/VisualTimer.h"
+#include "ui/Menus.h"
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
@@ -247,8 +247,7 @@ void GameController::OnLevelCompleted(int levelID) {
         engine::Time::SetTimeScale(0.0f);
         return;
     }
-    // The floor is done: its boss waits.
-    GotoScene(Constants::SceneBossFight);
+    Menus::GotoScene(Constants::SceneBossFight);
 }
 
 void GameController::OnAnimationCompleted(const std::string& animName) {

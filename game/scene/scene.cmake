@@ -19,7 +19,6 @@ target_sources(game_scene PRIVATE
   scene/RoomView.cpp
   scene/SceneComponents.cpp
   scene/SceneExtensionLoader.cpp
-  scene/SceneFlow.cpp
   scene/SpriteExtensionLoader.cpp
   scene/SpriteResizer.cpp
   scene/TutorialExtensionLoader.cpp

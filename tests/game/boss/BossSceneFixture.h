@@ -4,12 +4,15 @@
 #include "boss/BossView.h"
 #include "core/GameEventManager.h"
 #include "input/Inputs.h"
+#include "input/KeepFocus.h"
 #include "model/GameInfo.h"
 #include "model/GameProgression.h"
 #include "model/StoreFixture.h"
 #include "scene/CameraSize.h"
 #include "startup/GameComponents.h"
 #include "support/EventRecorder.h"
+#include "ui/LoadingScreen.h"
+#include "ui/Menus.h"
 
 #include "engine/app/Engine.h"
 #include "engine/harness/Harness.h"
@@ -45,6 +48,8 @@ protected:
         engine::Platform::SetOverride(engine::PlatformId::Standalone);
         engine::Screen::SetSize({1920, 1080});
         CameraSize::isWideScreen = false;
+        Menus::ResetInstance();
+        KeepFocus::SetActive(false);
         Inputs::Enabled = true;
         previousSink = engine::Log::SetSink(
             [this](engine::LogChannel, std::string_view line) { log.emplace_back(line); });
@@ -60,6 +65,8 @@ protected:
         engine::Input::State().Reset();
         engine::Platform::SetOverride(std::nullopt);
         CameraSize::isWideScreen = false;
+        Menus::ResetInstance();
+        KeepFocus::SetActive(false);
         Inputs::Enabled = true;
         StoreFixture::TearDown();
     }
@@ -108,13 +115,9 @@ protected:
         harness->Step(frames);
     }
 
-    bool Requested(const std::string& scene) const {
-        for (const std::string& line : log) {
-            if (line == "GotoScene " + scene) {
-                return true;
-            }
-        }
-        return false;
+    // The scene the game asked the loading screens for.
+    static bool Requested(const std::string& scene) {
+        return LoadingScreen::NextSceneName() == scene;
     }
 
     // Frames until the scene has left the fight for another (or the end was requested).
