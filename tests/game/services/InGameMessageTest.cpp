@@ -148,7 +148,12 @@ TEST_F(InGameMessageTest, LeavingTheMenuDuringARequestEndsTheCheckAtOnce) {
     bool shown = false;
     menu.AddComponent<testing::RoutineHost>().StartRoutine(
         InGameMessage::GetNextMessageToDisplay([&shown](const std::string&) { shown = true; }));
-    ASSERT_TRUE(harness->StepUntil([this] { return !server.Requests().empty(); }, 10000));
+    // Until the server has the request, in frames of real time.
+    for (int frame = 0; frame < 2000 && server.Requests().empty(); ++frame) {
+        harness->Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_FALSE(server.Requests().empty());
     harness->Step(10);
     const auto start = std::chrono::steady_clock::now();
     engine::GameObject::Destroy(menu);
