@@ -153,19 +153,23 @@ TEST(InspectOptionsTest, RejectsBadArguments) {
 TEST_F(MansionInspectorTest, CampaignListsFloorsInTheirOwnNumberingAndTheSuperLevel) {
     const GameInfo info(7, {10, 20, 30, 40, 50}, 0, 0, 1);
     const std::string json = MansionJson::Write(info, InspectMode::Campaign, {}, 50);
-    EXPECT_NE(json.find("\"resourceCounts\": {\"WrongDoors\": 10, \"CenterDecorations\": 10, "
-                        "\"WallColors\": 8}"),
-              std::string::npos);
+    EXPECT_NE(
+        json.find("\"resourceCounts\": {\n    \"WrongDoors\": 10,\n    \"CenterDecorations\": 10,"
+                  "\n    \"WallColors\": 8\n  }"),
+        std::string::npos);
     // Room 0 of floor 1 of seed 7 ("R932-" in the mansion's golden test).
-    EXPECT_NE(json.find("{\"ID\": 1, \"rooms\": [\n      {\"ID\": 0, \"validDoor\": \"Right\", "
-                        "\"WrongDoorID\": 9, \"CenterDecorationID\": 3, \"WallColorID\": 2, "
-                        "\"LayoutID\": 0, \"leftPlateNumbers\": 102, \"rightPlateNumbers\": 101}"),
+    EXPECT_NE(json.find("{\n      \"ID\": 1,\n      \"rooms\": [\n        {\n          \"ID\": 0,"
+                        "\n          \"validDoor\": \"Right\",\n          \"WrongDoorID\": 9,"
+                        "\n          \"CenterDecorationID\": 3,\n          \"WallColorID\": 2,"
+                        "\n          \"LayoutID\": 0,\n          \"leftPlateNumbers\": 102,"
+                        "\n          \"rightPlateNumbers\": 101\n        }"),
               std::string::npos);
     // Floor 2's first room is room 0 there and room 10 in the super level.
-    EXPECT_NE(json.find("{\"ID\": 2, \"rooms\": [\n      {\"ID\": 0,"), std::string::npos);
-    const auto super = json.find("\"superLevel\": {\"ID\": 99");
+    EXPECT_NE(json.find("{\n      \"ID\": 2,\n      \"rooms\": [\n        {\n          \"ID\": 0,"),
+              std::string::npos);
+    const auto super = json.find("\"superLevel\": {\n    \"ID\": 99");
     ASSERT_NE(super, std::string::npos);
-    EXPECT_NE(json.find("{\"ID\": 149,", super), std::string::npos);
+    EXPECT_NE(json.find("{\n        \"ID\": 149,", super), std::string::npos);
     EXPECT_EQ(Occurrences(json, "\"validDoor\""), 300u);
     EXPECT_EQ(json.find("\"endless\""), std::string::npos);
     EXPECT_EQ(json.find("\"profile\""), std::string::npos);
@@ -176,7 +180,7 @@ TEST_F(MansionInspectorTest, EndlessModesPrintTheAskedRoomsAndRestoreTheSettings
     const GameInfo info(7, {1}, 1, 0, 1);
     const std::string json = MansionJson::Write(info, InspectMode::Infinite, {3, 2, 1, 5}, 120);
     EXPECT_NE(json.find("\"mode\": \"infinite\""), std::string::npos);
-    EXPECT_NE(json.find("\"endless\": {\"ID\": 1"), std::string::npos);
+    EXPECT_NE(json.find("\"endless\": {\n    \"ID\": 1"), std::string::npos);
     EXPECT_EQ(Occurrences(json, "\"validDoor\""), 120u);
     EXPECT_EQ(Occurrences(json, "\"WallColorID\": 0"), 120u);
     EXPECT_NE(json.find("\"LayoutID\": 4"), std::string::npos);
