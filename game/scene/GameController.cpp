@@ -18,6 +18,7 @@
 #include "scene/RoomView.h"
 #include "scene/SpriteExtensionLoader.h"
 #include "scene/VisualTimer.h"
+#include "ui/Menus.h"
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
@@ -246,12 +247,7 @@ void GameController::OnLevelCompleted(int levelID) {
         engine::Time::SetTimeScale(0.0f);
         return;
     }
-    // The scene change to the boss fight is not wired up yet: the request is logged and the
-    // floor starts again, so the game stays playable.
-    engine::Log::Plain(std::string("GameController: GotoScene ") + Constants::SceneBossFight);
-    if (level != nullptr) {
-        level->RestartLevel(true);
-    }
+    Menus::GotoScene(Constants::SceneBossFight);
 }
 
 void GameController::OnAnimationCompleted(const std::string& animName) {
@@ -321,6 +317,10 @@ void GameController::Describe(engine::TypeBuilder<GameController> type) {
         .Field("HUD", &C::HUD)
         .Field("visualTimer", &C::visualTimer)
         .Field("defaultMenu", &C::defaultMenu)
+        .UsesAnimator("", engine::AnimatorName::State,
+                      {Constants::LEFT_DOOR_ANIM, Constants::RIGHT_DOOR_ANIM,
+                       std::string(Constants::LEFT_DOOR_ANIM) + WRONG_DOOR_ANIM_SUFFIX,
+                       std::string(Constants::RIGHT_DOOR_ANIM) + WRONG_DOOR_ANIM_SUFFIX})
         .Operation("TriggerDidozFootstep", &C::TriggerDidozFootstep)
         .Operation("TriggerOpenDoor", &C::TriggerOpenDoor)
         .Operation("TriggerDidozAfraid", &C::TriggerDidozAfraid)

@@ -1,13 +1,21 @@
 #include "startup/Bootstrap.h"
 
 #include "audio/AudioManager.h"
+#include "input/InputMenu.h"
+#include "input/InputMenuAppleTV.h"
+#include "input/KeepFocus.h"
 #include "loc/FolderTextSource.h"
 #include "loc/Loc.h"
 #include "services/AnalyticsManager.h"
+#include "services/NotificationManager.h"
+#include "services/Vibrations.h"
 #include "startup/Boot.h"
+#include "ui/Menus.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 
 #include <memory>
 #include <utility>
@@ -22,7 +30,9 @@ void ApplyForcedLanguage(const std::string& language) {
 
 // Clears the game's scheduled local notifications and schedules "NotPlayedFor3Days",
 // "NotPlayedFor7Days" and "NotPlayedFor30Days" at now plus 3, 7 and 30 days.
-void RescheduleReminders() {}
+void RescheduleReminders() {
+    NotificationManager::Instance().RescheduleReminders();
+}
 
 // Creates the persistent audio object and starts its routine that applies the stored volumes
 // one frame later.
@@ -37,10 +47,27 @@ void StartAnalytics() {
 
 // Creates the "InputMenu" object with InputMenuAppleTV on tvOS or InputMenu elsewhere (plus
 // KeepFocus, switched on, on desktop), then the menu navigator.
-void StartMenus() {}
+void StartMenus() {
+    // Made straight in the kept scene: the first scene is replaced before any Start runs.
+    engine::GameObject& input =
+        engine::GameObject::Create("InputMenu", engine::SceneManager::KeptScene());
+    const engine::PlatformId platform = engine::Platform::Current();
+    if (platform == engine::PlatformId::TvOS) {
+        input.AddComponent<InputMenuAppleTV>();
+    } else {
+        input.AddComponent<InputMenu>();
+    }
+    if (platform != engine::PlatformId::Android && platform != engine::PlatformId::IPhone) {
+        KeepFocus::SetActive(true);
+        input.AddComponent<KeepFocus>();
+    }
+    Menus::Touch();
+}
 
-// Creates the vibration service (the start-up asks for it on phones only).
-void StartVibrations() {}
+// Creates the vibration service (phones vibrate, desktop pads rumble).
+void StartVibrations() {
+    Vibrations::Touch();
+}
 
 } // namespace
 

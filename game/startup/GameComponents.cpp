@@ -4,8 +4,11 @@
 #include "core/LoggerTester.h"
 #include "loc/LocComponents.h"
 #include "scene/SceneComponents.h"
+#include "screens/ScreenComponents.h"
 #include "services/AchievementComponents.h"
+#include "services/Version.h"
 #include "startup/Bootstrap.h"
+#include "ui/UiComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
 
@@ -14,10 +17,13 @@ namespace doorsworth {
 void RegisterGameComponents() {
     engine::ComponentRegistry::Register<Bootstrap>("Bootstrap");
     engine::ComponentRegistry::Register<LoggerTester>("LoggerTester");
+    engine::ComponentRegistry::Register<Version>("Version");
     RegisterLocComponents();
     RegisterSceneComponents();
     RegisterAudioComponents();
     RegisterAchievementComponents();
+    RegisterUiComponents();
+    RegisterScreenComponents();
 }
 
 } // namespace doorsworth
