@@ -3,8 +3,8 @@
 #include "audio/RoomSounds.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 
