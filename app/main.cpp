@@ -1,10 +1,21 @@
+#include "GameCommandLine.h"
 #include "dev/DeveloperStart.h"
 #include "engine/app/Application.h"
 #include "startup/GameComponents.h"
 
-int main() {
+#include <iostream>
+
+int main(int argc, char** argv) {
+    if (auto status = doorsworth::GameCommandLine::Handle(argc, argv, std::cout, std::cerr)) {
+        return *status;
+    }
     engine::AppSettings settings;
     settings.title = "Doorsworth";
+    // The names packaging/ gives the desktop entry (StartupWMClass and its file name).
+    settings.windowClass = "doorsworth";
+    settings.appId = "io.github.doorsworth.Doorsworth";
+    settings.appName = "Doorsworth";
+    settings.iconFile = "Resources/Art/Icon/doorsworth.svg";
     return engine::RunApplication(settings, [] {
         doorsworth::RegisterGameComponents();
         // Until the menus exist, DOORSWORTH_START_SCENE=Game picks what the room scene plays.

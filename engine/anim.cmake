@@ -10,6 +10,7 @@ target_sources(engine_anim PRIVATE
   src/anim/Animator.cpp
   src/anim/AnimatorController.cpp
   src/anim/MediaComponents.cpp
+  src/anim/StateBehaviour.cpp
   src/anim/StateMachine.cpp
 )
 target_link_libraries(engine_anim PRIVATE yaml-cpp)

@@ -23,6 +23,7 @@ target_sources(engine_ui PRIVATE
   src/ui/Canvas.cpp
   src/ui/EventSystem.cpp
   src/ui/Fonts.cpp
+  src/ui/Graphic.cpp
   src/ui/Image.cpp
   src/ui/RectLayout.cpp
   src/ui/RectTransform.cpp

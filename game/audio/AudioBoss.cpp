@@ -4,6 +4,7 @@
 #include "audio/BossAudioTable.h"
 #include "core/GameEventManager.h"
 
+#include "audio/ClipListField.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 
@@ -50,6 +51,14 @@ void AudioBoss::Play(std::optional<RandomSound>& set) {
 
 void AudioBoss::OnSceneLoaded(engine::Scene&, engine::LoadSceneMode) {
     engine::GameObject::Destroy(*this);
+}
+
+void AudioBoss::Describe(engine::TypeBuilder<AudioBoss> type) {
+    ClipListField(type, "BossFailAudioClips", &AudioBoss::BossFailAudioClips);
+    ClipListField(type, "BossHitAudioClips", &AudioBoss::BossHitAudioClips);
+    ClipListField(type, "BossIntroAudioClips", &AudioBoss::BossIntroAudioClips);
+    ClipListField(type, "BossLastHitAudioClips", &AudioBoss::BossLastHitAudioClips);
+    type.Operation("InitAudio", &AudioBoss::InitAudio);
 }
 
 } // namespace doorsworth

@@ -4,6 +4,7 @@
 #include "core/EventConnection.h"
 
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/scene/SceneManager.h"
 
 #include <optional>
@@ -15,6 +16,9 @@ namespace doorsworth {
 // fight's events play nothing. Removes itself at the next scene load.
 class AudioBoss : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<AudioBoss> type);
+
     void Start() override;
     void OnDestroy() override;
     void InitAudio();

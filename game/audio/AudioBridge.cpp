@@ -4,6 +4,7 @@
 #include "audio/AudioMenus.h"
 
 #include "engine/audio/AudioResources.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
 
 namespace doorsworth {
@@ -77,6 +78,18 @@ void AudioBridge::PlayMusicAtPath(const std::string& clipPath) {
         return;
     }
     PlayMusic(std::move(clip));
+}
+
+void AudioBridge::Describe(engine::TypeBuilder<AudioBridge> type) {
+    type.Operation("PlayMenuOver", &AudioBridge::PlayMenuOver)
+        .Operation("PlayMenuClick", &AudioBridge::PlayMenuClick)
+        .Operation("PlayMenuBack", &AudioBridge::PlayMenuBack)
+        .Operation("PlayMenuConfirm", &AudioBridge::PlayMenuConfirm)
+        .Operation("PlayMenuNext", &AudioBridge::PlayMenuNext)
+        .Operation("PlayMenuPrevious", &AudioBridge::PlayMenuPrevious)
+        .Operation("PlayMenuClickAfterDelay", &AudioBridge::PlayMenuClickAfterDelay)
+        .Operation("FadeOutMusic", &AudioBridge::FadeOutMusic)
+        .Operation<const std::string&>("PlayMusic", &AudioBridge::PlayMusicAtPath);
 }
 
 } // namespace doorsworth

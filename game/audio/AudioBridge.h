@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 #include <memory>
 #include <string>
@@ -12,6 +13,9 @@ namespace doorsworth {
 // scene they can point at. Holds nothing; every call goes through AudioManager::Instance().
 class AudioBridge : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<AudioBridge> type);
+
     void PlayMenuOver();
     void PlayMenuClick();
     void PlayMenuBack();

@@ -1,6 +1,7 @@
 #include "audio/AudioDecoration.h"
 
 #include "audio/AudioManager.h"
+#include "audio/ClipListField.h"
 
 namespace doorsworth {
 
@@ -16,6 +17,10 @@ void AudioDecoration::OnDestroy() {
     if (sound) {
         sound->ForceStop();
     }
+}
+
+void AudioDecoration::Describe(engine::TypeBuilder<AudioDecoration> type) {
+    ClipListField(type, "audioClips", &AudioDecoration::audioClips);
 }
 
 } // namespace doorsworth

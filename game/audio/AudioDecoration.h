@@ -3,6 +3,7 @@
 #include "audio/RandomSound.h"
 
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 #include <optional>
 
@@ -12,6 +13,9 @@ namespace doorsworth {
 // as the decoration is in the room. A decoration without clips is silent.
 class AudioDecoration : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<AudioDecoration> type);
+
     void Start() override;
     void OnDestroy() override;
 

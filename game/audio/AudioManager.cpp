@@ -7,7 +7,9 @@
 #include "core/GameEventManager.h"
 #include "core/Prefs.h"
 
+#include "engine/audio/AudioResources.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Time.h"
@@ -249,6 +251,22 @@ void AudioManager::OnCorrectDoorSelected(Door door, int roomID) {
                                 door == Door::Right ? "CorrectRightClips" : "CorrectLeftClips")) {
         source->PlayOneShot(std::move(clip), 1.0f);
     }
+}
+
+void AudioManager::Describe(engine::TypeBuilder<AudioManager> type) {
+    type.Field("audioMenus", &AudioManager::audioMenus)
+        .Field("sfxSource1", &AudioManager::sfxSource1)
+        .Field("sfxSource2", &AudioManager::sfxSource2)
+        .Field("musicSource", &AudioManager::musicSource)
+        .Asset(
+            "masterMixer", "AudioMixer",
+            [](AudioManager& m, const std::string& path) {
+                m.masterMixerPath = path;
+                m.masterMixer = engine::AudioResources::Mixer(path);
+            },
+            [](const AudioManager& m) { return m.masterMixerPath; })
+        .Operation("FadeOutMusic",
+                   static_cast<void (AudioManager::*)()>(&AudioManager::FadeOutMusic));
 }
 
 } // namespace doorsworth

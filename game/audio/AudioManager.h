@@ -7,6 +7,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/scene/SceneManager.h"
 
 #include <memory>
@@ -27,6 +28,9 @@ class AudioMenus;
 // below are non-owning handles into that object, set by the template.
 class AudioManager : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<AudioManager> type);
+
     static constexpr const char* TEMPLATE_PATH = "Audio/AudioManager";
     static constexpr const char* OBJECT_NAME = "AudioManager";
 

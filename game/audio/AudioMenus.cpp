@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 
@@ -63,6 +64,16 @@ void AudioMenus::PlayMenuPrevious() {
 std::shared_ptr<const engine::AudioClip> AudioMenus::GetAmbienceClip() const {
     const MenuResources* resources = main.Get();
     return resources != nullptr ? resources->AmbienceClip : nullptr;
+}
+
+void AudioMenus::Describe(engine::TypeBuilder<AudioMenus> type) {
+    type.Field("main", &AudioMenus::main)
+        .Operation("PlayMenuOver", &AudioMenus::PlayMenuOver)
+        .Operation("PlayMenuClick", &AudioMenus::PlayMenuClick)
+        .Operation("PlayMenuBack", &AudioMenus::PlayMenuBack)
+        .Operation("PlayMenuConfirm", &AudioMenus::PlayMenuConfirm)
+        .Operation("PlayMenuNext", &AudioMenus::PlayMenuNext)
+        .Operation("PlayMenuPrevious", &AudioMenus::PlayMenuPrevious);
 }
 
 } // namespace doorsworth

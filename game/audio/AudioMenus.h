@@ -4,6 +4,7 @@
 #include "audio/RandomSound.h"
 
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 #include <optional>
 
@@ -14,6 +15,9 @@ namespace doorsworth {
 // skipped, as are sets whose list is empty.
 class AudioMenus : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<AudioMenus> type);
+
     // Hovering is silent on phones and tablets, where there is no pointer to hover with.
     void PlayMenuOver();
     void PlayMenuClick();

@@ -1,6 +1,7 @@
 #include "audio/AudioWrongDoor.h"
 
 #include "audio/AudioManager.h"
+#include "audio/ClipListField.h"
 #include "audio/RoomSounds.h"
 #include "core/GameEventManager.h"
 
@@ -25,6 +26,10 @@ void AudioWrongDoor::OnDidozAfraid() {
     if (sound) {
         sound->PlayNextRandomSound();
     }
+}
+
+void AudioWrongDoor::Describe(engine::TypeBuilder<AudioWrongDoor> type) {
+    ClipListField(type, "audioClips", &AudioWrongDoor::audioClips);
 }
 
 } // namespace doorsworth

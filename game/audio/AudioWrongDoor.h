@@ -4,6 +4,7 @@
 #include "core/EventConnection.h"
 
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 #include <optional>
 
@@ -13,6 +14,9 @@ namespace doorsworth {
 // of its own uses the room scene's generic wrong-door sounds.
 class AudioWrongDoor : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<AudioWrongDoor> type);
+
     void Start() override;
     void OnDestroy() override;
 

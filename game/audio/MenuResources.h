@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 #include <memory>
 #include <vector>
@@ -13,6 +14,9 @@ namespace doorsworth {
 // cache.
 class MenuResources : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<MenuResources> type);
+
     using Clip = std::shared_ptr<const engine::AudioClip>;
     using Clips = std::vector<Clip>;
 

@@ -1,5 +1,7 @@
 #include "audio/PlayRandomSound.h"
 
+#include "audio/ClipListField.h"
+
 namespace doorsworth {
 
 void PlayRandomSound::Awake() {
@@ -10,6 +12,12 @@ void PlayRandomSound::PlayNextRandomSound() {
     if (sound) {
         sound->PlayNextRandomSound();
     }
+}
+
+void PlayRandomSound::Describe(engine::TypeBuilder<PlayRandomSound> type) {
+    ClipListField(type, "clips", &PlayRandomSound::clips);
+    type.Field("source", &PlayRandomSound::source)
+        .Operation("PlayNextRandomSound", &PlayRandomSound::PlayNextRandomSound);
 }
 
 } // namespace doorsworth

@@ -3,6 +3,7 @@
 #include "audio/RandomSound.h"
 
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 #include <optional>
 
@@ -11,6 +12,9 @@ namespace doorsworth {
 // One sound set on a chosen source, played by the animation or button events of its object.
 class PlayRandomSound : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<PlayRandomSound> type);
+
     void Awake() override;
     void PlayNextRandomSound();
 

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 
+#include "audio/ClipListField.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/platform/Log.h"
 
@@ -35,6 +36,17 @@ void SoundPlayer::PlayFromPool(const RandomSound::Clips& pool, std::optional<Ran
         set.emplace(pool, source, 1.0f);
     }
     set->PlayNextRandomSound();
+}
+
+void SoundPlayer::Describe(engine::TypeBuilder<SoundPlayer> type) {
+    type.Field("source", &SoundPlayer::source);
+    ClipListField(type, "soundPool1", &SoundPlayer::soundPool1);
+    ClipListField(type, "soundPool2", &SoundPlayer::soundPool2);
+    ClipListField(type, "soundPool3", &SoundPlayer::soundPool3);
+    type.Operation<const std::string&>("PlaySound", &SoundPlayer::PlaySoundAtPath)
+        .Operation("PlayRandomSoundFromPool1", &SoundPlayer::PlayRandomSoundFromPool1)
+        .Operation("PlayRandomSoundFromPool2", &SoundPlayer::PlayRandomSoundFromPool2)
+        .Operation("PlayRandomSoundFromPool3", &SoundPlayer::PlayRandomSoundFromPool3);
 }
 
 } // namespace doorsworth

@@ -3,6 +3,7 @@
 #include "audio/RandomSound.h"
 
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 #include <optional>
 #include <string>
@@ -14,6 +15,9 @@ namespace doorsworth {
 // the first play from its pool and kept, so later changes to a pool are not heard.
 class SoundPlayer : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<SoundPlayer> type);
+
     void PlaySound(std::shared_ptr<const engine::AudioClip> soundClip);
     // PlaySound for data, with the clip's resource path.
     void PlaySoundAtPath(const std::string& clipPath);

@@ -9,6 +9,7 @@ target_sources(game_audio PRIVATE
   audio/AudioMenus.cpp
   audio/AudioRoom.cpp
   audio/AudioWrongDoor.cpp
+  audio/MenuResources.cpp
   audio/BossAudioTable.cpp
   audio/PlayRandomSound.cpp
   audio/RandomSound.cpp

@@ -1,5 +1,6 @@
 #include "loc/LocImage.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "loc/Loc.h"
 
 #include <engine/core/GameObject.h>
@@ -26,6 +27,10 @@ void LocImage::UpdateImage() {
                renderer != nullptr) {
         renderer->sprite = picture;
     }
+}
+
+void LocImage::Describe(engine::TypeBuilder<LocImage> type) {
+    type.Field("locTag", &LocImage::locTag);
 }
 
 } // namespace doorsworth

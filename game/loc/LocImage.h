@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/data/TypeBuilderFwd.h"
+
 #include <engine/core/Component.h>
 
 #include <string>
@@ -10,6 +12,9 @@ namespace doorsworth {
 // object's UI image or else on its sprite renderer; set once, when the component is made.
 class LocImage : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<LocImage> type);
+
     std::string locTag;
 
     // Nothing when the tag is empty or its text names no picture: the designed one stays.

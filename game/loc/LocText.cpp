@@ -1,5 +1,6 @@
 #include "loc/LocText.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "loc/Loc.h"
 
 #include <engine/core/GameObject.h>
@@ -18,6 +19,10 @@ void LocText::UpdateText() {
         return;
     }
     text->text = Loc::Instance().Get(locTag);
+}
+
+void LocText::Describe(engine::TypeBuilder<LocText> type) {
+    type.Field("locTag", &LocText::locTag);
 }
 
 } // namespace doorsworth

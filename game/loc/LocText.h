@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/data/TypeBuilderFwd.h"
+
 #include <engine/core/Component.h>
 
 #include <string>
@@ -10,6 +12,9 @@ namespace doorsworth {
 // already shown are not refreshed when the language changes later.
 class LocText : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<LocText> type);
+
     std::string locTag;
 
     const std::string& Tag() const { return locTag; }

@@ -21,7 +21,7 @@ std::unique_ptr<Game>& Started() {
 }
 } // namespace
 
-Game::Game(const GameInfo& info) {
+Game::Game(const GameInfo& info, const LevelSettings& settings) {
     SeededRandom random(info.Seed);
     std::vector<std::shared_ptr<Room>> all;
     all.reserve(Constants::LEVEL_SUPER_NB_ROOMS);
@@ -36,8 +36,8 @@ Game::Game(const GameInfo& info) {
             maxRoom = info.MaxRoomReached;
         }
         const int seed = random.Next();
-        auto& level =
-            floors_.emplace_back(std::make_unique<Level>(this, id, nbRooms, maxRoom, seed));
+        auto& level = floors_.emplace_back(
+            std::make_unique<Level>(this, id, nbRooms, maxRoom, seed, settings));
         if (id == info.CurrentLevelId) {
             currentLevel_ = level.get();
         }
@@ -62,8 +62,8 @@ Game::~Game() {
     }
 }
 
-Game& Game::Start(const GameInfo& info) {
-    auto game = std::make_unique<Game>(info);
+Game& Game::Start(const GameInfo& info, const LevelSettings& settings) {
+    auto game = std::make_unique<Game>(info, settings);
     // The old game goes after the new one is current, so Current() never reads none here.
     Started() = std::move(game);
     return *Started();

@@ -2,8 +2,6 @@
 
 #include "core/Constants.h"
 #include "core/GameEventManager.h"
-#include "model/GameModeSource.h"
-#include "model/RoomResourceCounts.h"
 
 #include "engine/platform/Log.h"
 
@@ -12,14 +10,15 @@
 
 namespace doorsworth {
 
-Level::Level(doorsworth::Game* game, int id, int nbRooms, int maxRoomReached, int seed)
-    : game_(game), id_(id), maxRoomReached_(maxRoomReached), endless_(GameModeSource::IsEndless()) {
-    const RoomResourceCounts counts = RoomResourceCounts::Current();
+Level::Level(doorsworth::Game* game, int id, int nbRooms, int maxRoomReached, int seed,
+             const LevelSettings& settings)
+    : game_(game), id_(id), maxRoomReached_(maxRoomReached), endless_(settings.endless),
+      counts_(settings.counts.Checked()) {
     levelRandom_.emplace(seed);
     centerDecorationsBag_.emplace(
-        RandomBag<IntWrapper>::CreateIntBag(counts.CenterDecorations - 1, *levelRandom_));
+        RandomBag<IntWrapper>::CreateIntBag(counts_.CenterDecorations - 1, *levelRandom_));
     wrongDoorsBag_.emplace(
-        RandomBag<IntWrapper>::CreateIntBag(counts.WrongDoors - 1, *levelRandom_));
+        RandomBag<IntWrapper>::CreateIntBag(counts_.WrongDoors - 1, *levelRandom_));
 
     if (endless_) {
         MakeRoom(0, 0);

@@ -3,6 +3,7 @@
 #include "core/IntWrapper.h"
 #include "core/RandomBag.h"
 #include "core/SeededRandom.h"
+#include "model/LevelSettings.h"
 #include "model/Room.h"
 
 #include <memory>
@@ -20,21 +21,22 @@ class Game;
 //
 // Three kinds: a campaign floor (fixed rooms, generated at construction), the super level (the
 // campaign floors' rooms joined, generating nothing), and the endless level of the infinite and
-// challenge modes, which makes rooms as they are reached. A generating level is endless when the
-// current GameModeSource has either mode flag set as it is built.
+// challenge modes, which makes rooms as they are reached. A generating level is endless when its
+// settings say so.
 //
 // Generation from the level seed, in this order: the centre decorations' bag, then the wrong-door
 // figures' bag (each shuffles once with the level's generator), then for each room: the room's
-// seed from Next(), a wrong-door figure, a centre decoration. The counts come from
-// RoomResourceCounts::Current() at construction.
+// seed from Next(), a wrong-door figure, a centre decoration. The counts are the settings' and
+// stay those of the level's construction for every room it makes.
 //
 // Ownership: the level owns its generator and bags and shares its rooms with the super level.
 // The Game pointer is non-owning; the game owns its levels.
 class Level {
 public:
-    // A campaign floor of `nbRooms` rooms, or, in an endless mode, the endless level (which
+    // A campaign floor of `nbRooms` rooms, or, with endless settings, the endless level (which
     // ignores nbRooms and starts with rooms 0 and 1).
-    Level(doorsworth::Game* game, int id, int nbRooms, int maxRoomReached, int seed);
+    Level(doorsworth::Game* game, int id, int nbRooms, int maxRoomReached, int seed,
+          const LevelSettings& settings = LevelSettings::Current());
     // A level over rooms made elsewhere (the super level): renumbers them 0 to n - 1 and starts
     // in the first. It has no generator and is never endless.
     Level(doorsworth::Game* game, int id, int maxRoomReached,
@@ -68,6 +70,8 @@ public:
     // reached its number of rooms.
     int MaxRoomReached() const { return maxRoomReached_; }
     bool IsEndless() const { return endless_; }
+    // The counts its rooms draw from (the defaults for a level that generates nothing).
+    const RoomResourceCounts& Counts() const { return counts_; }
 
     static constexpr int ENDLESS_LAYOUT_COUNT = 5;
 
@@ -81,6 +85,7 @@ private:
     int id_;
     int maxRoomReached_;
     bool endless_ = false;
+    RoomResourceCounts counts_;
     std::vector<std::shared_ptr<Room>> rooms_;
     Room* currentRoom_ = nullptr;
     Room* nextRoom_ = nullptr;

@@ -17,7 +17,9 @@ void Room::Create(int seed, int wrongDoorID, int centerDecorationID, int layoutI
     validDoor_ = random.Next() % 2 == 0 ? Door::Left : Door::Right;
     wrongDoorID_ = wrongDoorID;
     centerDecorationID_ = centerDecorationID;
-    wallColorID_ = random.Next(0, RoomResourceCounts::Current().WallColors);
+    const int wallColors =
+        level_ != nullptr ? level_->Counts().WallColors : RoomResourceCounts::Current().WallColors;
+    wallColorID_ = random.Next(0, wallColors);
     layoutID_ = layoutID;
     const int levelID = level_ != nullptr ? level_->ID() : 0;
     const int base = 100 * levelID + 2 * id_;

@@ -26,13 +26,17 @@ RoomResourceCounts RoomResourceCounts::Current() {
     return Published();
 }
 
+RoomResourceCounts RoomResourceCounts::Checked() const {
+    RoomResourceCounts checked = *this;
+    checked.WrongDoors = AtLeastOne(WrongDoors, "wrong-door figure");
+    checked.CenterDecorations = AtLeastOne(CenterDecorations, "centre decoration");
+    checked.WallColors = AtLeastOne(WallColors, "wall colour");
+    checked.Layouts = AtLeastOne(Layouts, "layout");
+    return checked;
+}
+
 void RoomResourceCounts::Publish(const RoomResourceCounts& counts) {
-    RoomResourceCounts checked = counts;
-    checked.WrongDoors = AtLeastOne(counts.WrongDoors, "wrong-door figure");
-    checked.CenterDecorations = AtLeastOne(counts.CenterDecorations, "centre decoration");
-    checked.WallColors = AtLeastOne(counts.WallColors, "wall colour");
-    checked.Layouts = AtLeastOne(counts.Layouts, "layout");
-    Published() = checked;
+    Published() = counts.Checked();
 }
 
 void RoomResourceCounts::Withdraw() {

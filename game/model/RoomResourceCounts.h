@@ -14,6 +14,9 @@ struct RoomResourceCounts {
     // minus one, or the endless cycle), so a table needs at least five.
     int Layouts = 5;
 
+    // These counts with every count below 1 logged and taken as 1 (none can be drawn from).
+    RoomResourceCounts Checked() const;
+
     // The published counts, or the defaults while none are.
     static RoomResourceCounts Current();
     // Counts below 1 cannot be drawn from: they are logged and taken as 1.

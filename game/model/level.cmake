@@ -4,6 +4,7 @@ target_sources(game_model PRIVATE
   model/GameInfo.cpp
   model/GameModeSource.cpp
   model/Level.cpp
+  model/LevelSettings.cpp
   model/Room.cpp
   model/RoomResourceCounts.cpp
 )

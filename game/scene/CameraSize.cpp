@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -69,6 +70,15 @@ void CameraSize::Update() {
         screenRatio = ratio;
         SetOrthoSize();
     }
+}
+
+void CameraSize::Describe(engine::TypeBuilder<CameraSize> type) {
+    type.Field("x5_4", &CameraSize::x5_4)
+        .Field("x4_3", &CameraSize::x4_3)
+        .Field("x3_2", &CameraSize::x3_2)
+        .Field("x16_10", &CameraSize::x16_10)
+        .Field("x16_9", &CameraSize::x16_9)
+        .Field("x19p5_9", &CameraSize::x19p5_9);
 }
 
 } // namespace doorsworth

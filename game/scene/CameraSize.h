@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace doorsworth {
 
@@ -11,6 +12,9 @@ namespace doorsworth {
 // ratio changes; elsewhere once.
 class CameraSize : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<CameraSize> type);
+
     // Set by the last camera that chose its size; false before the first.
     static bool isWideScreen;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -15,6 +16,9 @@ namespace doorsworth {
 // finger on the TV, say). The renderer is set up with the scene.
 class ChangeSpriteIfPlatform : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<ChangeSpriteIfPlatform> type);
+
     void Awake() override;
 
     PlatformSelection platforms;

@@ -6,6 +6,7 @@
 #include "scene/GameController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
 
 #include <string>
 
@@ -39,6 +40,10 @@ void DebugText::Update() {
         text->text = "Best: TODO";
         break;
     }
+}
+
+void DebugText::Describe(engine::TypeBuilder<DebugText> type) {
+    type.Field("ctrl", &DebugText::ctrl).Field("mode", &DebugText::mode);
 }
 
 } // namespace doorsworth

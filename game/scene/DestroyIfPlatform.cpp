@@ -1,6 +1,7 @@
 #include "scene/DestroyIfPlatform.h"
 
 #include "engine/core/GameObject.h"
+#include "scene/PlatformFields.h"
 
 namespace doorsworth {
 
@@ -8,6 +9,10 @@ void DestroyIfPlatform::Awake() {
     if (platforms.HoldsForCurrentPlatform()) {
         engine::GameObject::Destroy(Object());
     }
+}
+
+void DestroyIfPlatform::Describe(engine::TypeBuilder<DestroyIfPlatform> type) {
+    PlatformFields(type);
 }
 
 } // namespace doorsworth

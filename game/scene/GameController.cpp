@@ -19,6 +19,7 @@
 #include "scene/SpriteExtensionLoader.h"
 #include "scene/VisualTimer.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/Time.h"
@@ -312,6 +313,21 @@ void GameController::OnCorrectDoorSelected() {
     if (level != nullptr) {
         level->OnCorrectDoorSelected();
     }
+}
+
+void GameController::Describe(engine::TypeBuilder<GameController> type) {
+    using C = GameController;
+    type.Field("roomResources", &C::roomResources)
+        .Field("HUD", &C::HUD)
+        .Field("visualTimer", &C::visualTimer)
+        .Field("defaultMenu", &C::defaultMenu)
+        .Operation("TriggerDidozFootstep", &C::TriggerDidozFootstep)
+        .Operation("TriggerOpenDoor", &C::TriggerOpenDoor)
+        .Operation("TriggerDidozAfraid", &C::TriggerDidozAfraid)
+        .Operation("OnWrongDoorSelected", &C::OnWrongDoorSelected)
+        .Operation("OnCorrectDoorSelected", &C::OnCorrectDoorSelected)
+        .Operation("StopTime", [](C&, const engine::OperationArg&) { C::StopTime(); })
+        .Operation("ResumeTime", [](C&, const engine::OperationArg&) { C::ResumeTime(); });
 }
 
 } // namespace doorsworth

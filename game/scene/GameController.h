@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Weak.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 #include <deque>
 #include <memory>
@@ -34,6 +35,9 @@ class VisualTimer;
 // (Game::Start) and outlives the scene; the level is one of its floors.
 class GameController : public engine::Component, public RoomFactsProvider {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<GameController> type);
+
     static constexpr const char* WRONG_DOOR_ANIM_SUFFIX = "Wrong";
     static constexpr const char* IDLE_ANIM = "Idle";
     static constexpr const char* ROOM_VIEW_PATH = "Rooms/ManorRoom";

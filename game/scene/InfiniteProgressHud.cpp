@@ -7,6 +7,7 @@
 #include "scene/GameController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
 
 #include <algorithm>
 
@@ -61,6 +62,12 @@ void InfiniteProgressHud::OnCurrentRoomTransitionCompleted(int roomID) {
     if (roomID == 0) {
         ResetProgress();
     }
+}
+
+void InfiniteProgressHud::Describe(engine::TypeBuilder<InfiniteProgressHud> type) {
+    type.Field("ctrl", &InfiniteProgressHud::ctrl)
+        .Field("currentScoreText", &InfiniteProgressHud::currentScoreText)
+        .Field("bestScoreText", &InfiniteProgressHud::bestScoreText);
 }
 
 } // namespace doorsworth

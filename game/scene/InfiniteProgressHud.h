@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -18,6 +19,9 @@ class GameController;
 // each shown as "999+" from 1000 on. In the campaign it removes its object at once.
 class InfiniteProgressHud : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<InfiniteProgressHud> type);
+
     static std::string Score(int rooms);
 
     void Awake() override;

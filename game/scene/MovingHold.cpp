@@ -3,8 +3,11 @@
 #include "core/UnseededRandom.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
+#include "scene/AssetLists.h"
 
 namespace doorsworth {
 
@@ -46,6 +49,18 @@ void MovingHold::ShowNextFrame() {
     } else if (image) {
         image->sprite = frame;
     }
+}
+
+void MovingHold::Describe(engine::TypeBuilder<MovingHold> type) {
+    type.AssetList(
+            "animationSprites", "Sprite",
+            [](MovingHold& m, const std::vector<std::string>& paths) {
+                m.animationSprites = LoadAll<engine::Sprite>(paths, [](const std::string& p) {
+                    return engine::Resources::Load<engine::Sprite>(p);
+                });
+            },
+            [](const MovingHold& m) { return NamesOf(m.animationSprites); })
+        .Field("framesPerSecond", &MovingHold::framesPerSecond);
 }
 
 } // namespace doorsworth

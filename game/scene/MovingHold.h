@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -17,6 +18,9 @@ namespace doorsworth {
 // from the current index.
 class MovingHold : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<MovingHold> type);
+
     void Start() override;
     void Update() override;
     void ShowNextFrame();

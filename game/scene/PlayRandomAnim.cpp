@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
 
 namespace doorsworth {
@@ -35,6 +36,44 @@ void PlayRandomAnim::OnStateEnter(engine::Animator& animator, const engine::Anim
     const std::string trigger = triggersList.front();
     triggersList.erase(triggersList.begin());
     animator.SetTrigger(trigger);
+}
+
+// The weighted list as two parallel lists: names, and their weights (missing ones are 1).
+void PlayRandomAnim::Describe(engine::TypeBuilder<PlayRandomAnim> type) {
+    using P = PlayRandomAnim;
+    StateBehaviour::Describe(type);
+    type.Property<std::vector<std::string>>(
+            "triggerNames",
+            [](const P& p) {
+                std::vector<std::string> names;
+                for (const auto& t : p.weightedTriggersList) {
+                    names.push_back(t.triggerName);
+                }
+                return names;
+            },
+            [](P& p, std::vector<std::string> names) {
+                p.weightedTriggersList.resize(names.size());
+                for (std::size_t i = 0; i < names.size(); ++i) {
+                    p.weightedTriggersList[i].triggerName = std::move(names[i]);
+                }
+            })
+        .Property<std::vector<int>>(
+            "triggerWeights",
+            [](const P& p) {
+                std::vector<int> weights;
+                for (const auto& t : p.weightedTriggersList) {
+                    weights.push_back(t.weight);
+                }
+                return weights;
+            },
+            [](P& p, std::vector<int> weights) {
+                if (p.weightedTriggersList.size() < weights.size()) {
+                    p.weightedTriggersList.resize(weights.size());
+                }
+                for (std::size_t i = 0; i < weights.size(); ++i) {
+                    p.weightedTriggersList[i].weight = weights[i];
+                }
+            });
 }
 
 } // namespace doorsworth

@@ -3,6 +3,7 @@
 #include "scene/WeightedTrigger.h"
 
 #include "engine/anim/StateBehaviour.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ namespace doorsworth {
 // variants alternate without obvious repeats. A deck is dealt out before the next is shuffled.
 class PlayRandomAnim : public engine::StateBehaviour {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<PlayRandomAnim> type);
+
     std::vector<std::string> GetNewShuffledTriggersList() const;
 
     void OnEnable() override;

@@ -6,6 +6,7 @@
 #include "model/Level.h"
 #include "scene/GameController.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -80,6 +81,13 @@ void ProgressBar::OnCurrentRoomTransitionCompleted(int roomID) {
         currentRoom = 0;
         UpdateProgressBar();
     }
+}
+
+void ProgressBar::Describe(engine::TypeBuilder<ProgressBar> type) {
+    type.Field("ctrl", &ProgressBar::ctrl)
+        .Field("progressBarFill", &ProgressBar::progressBarFill)
+        .Field("sliderDidoz", &ProgressBar::sliderDidoz)
+        .Field("iconDora", &ProgressBar::iconDora);
 }
 
 } // namespace doorsworth

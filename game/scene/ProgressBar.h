@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Weak.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 
@@ -20,6 +21,9 @@ class Level;
 // References are set up with the scene and point into it.
 class ProgressBar : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<ProgressBar> type);
+
     void Awake() override;
     void OnDestroy() override;
 

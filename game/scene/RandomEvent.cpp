@@ -4,6 +4,7 @@
 #include "core/GameEventManager.h"
 #include "input/Inputs.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/time/Time.h"
 
 namespace doorsworth {
@@ -55,6 +56,13 @@ void RandomEvent::OnAnimationCompleted(const std::string& animName) {
         Inputs::Enabled = true;
         ResetTimer();
     }
+}
+
+void RandomEvent::Describe(engine::TypeBuilder<RandomEvent> type) {
+    type.Field("anim", &RandomEvent::anim)
+        .Operation("ResetTimer", &RandomEvent::ResetTimer)
+        .Operation("PlayRandomEvent", &RandomEvent::PlayRandomEvent)
+        .Operation("OnAnimationEndedRandomEvent", &RandomEvent::OnAnimationEndedRandomEvent);
 }
 
 } // namespace doorsworth

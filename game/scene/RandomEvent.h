@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 #include <string>
 
@@ -14,6 +15,9 @@ namespace doorsworth {
 // is never cut into. The wait runs on the game clock, so it stops while the game is paused.
 class RandomEvent : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<RandomEvent> type);
+
     static constexpr const char* ANIM_RANDOM_EVENT = "RandomEventAnim";
     static constexpr const char* PLAY_IDLE_TRIGGER = "PlayIdleAnim";
 

@@ -2,8 +2,12 @@
 
 #include "model/RoomResourceCounts.h"
 
+#include "engine/audio/AudioResources.h"
 #include "engine/core/Weak.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
+#include "scene/AssetLists.h"
 
 #include <algorithm>
 
@@ -69,6 +73,58 @@ const RoomResources::Clips& RoomResources::ClipList(List list) const {
 void RoomResources::OnEnable() {
     engine::Log::Plain(std::string("Wall extension == null ? ") +
                        (WallsExtension.empty() ? "True" : "False"));
+}
+
+void RoomResources::Describe(engine::TypeBuilder<RoomResources> type) {
+    using R = RoomResources;
+    const auto templates = [&type](const char* name, Templates R::*member) {
+        type.AssetList(
+            name, "Template",
+            [member](R& r, const std::vector<std::string>& paths) {
+                r.*member = LoadAll<engine::Template>(
+                    paths, [](const std::string& p) { return engine::Template::Load(p); });
+            },
+            [member](const R& r) {
+                std::vector<std::string> paths;
+                for (const auto& t : r.*member) {
+                    paths.push_back(t ? t->ResourcePath() : std::string());
+                }
+                return paths;
+            });
+    };
+    const auto sprites = [&type](const char* name, Sprites R::*member) {
+        type.AssetList(
+            name, "Sprite",
+            [member](R& r, const std::vector<std::string>& paths) {
+                r.*member = LoadAll<engine::Sprite>(paths, [](const std::string& p) {
+                    return engine::Resources::Load<engine::Sprite>(p);
+                });
+            },
+            [member](const R& r) { return NamesOf(r.*member); });
+    };
+    const auto clips = [&type](const char* name, Clips R::*member) {
+        type.AssetList(
+            name, "AudioClip",
+            [member](R& r, const std::vector<std::string>& paths) {
+                r.*member = LoadAll<engine::AudioClip>(
+                    paths, [](const std::string& p) { return engine::AudioResources::Clip(p); });
+            },
+            [member](const R& r) { return NamesOf(r.*member); });
+    };
+    templates("WrongDoors", &R::WrongDoors);
+    templates("CenterDecorations", &R::CenterDecorations);
+    sprites("Floors", &R::Floors);
+    sprites("Walls", &R::Walls);
+    sprites("Frames", &R::Frames);
+    type.Field("WallColors", &R::WallColors);
+    clips("DidozFootstepsAudioClips", &R::DidozFootstepsAudioClips);
+    clips("OpenDoorAudioClips", &R::OpenDoorAudioClips);
+    clips("DidozAfraidAudioClips", &R::DidozAfraidAudioClips);
+    clips("GenericWrongDoorAudioClips", &R::GenericWrongDoorAudioClips);
+    clips("GameAmbienceClips", &R::GameAmbienceClips);
+    clips("CorrectLeftClips", &R::CorrectLeftClips);
+    clips("CorrectRightClips", &R::CorrectRightClips);
+    clips("DoziBarkAudioClips", &R::DoziBarkAudioClips);
 }
 
 } // namespace doorsworth

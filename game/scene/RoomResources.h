@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 
@@ -23,6 +24,9 @@ namespace doorsworth {
 // the resource cache.
 class RoomResources : public engine::Component, public RoomSounds {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<RoomResources> type);
+
     using Sprites = std::vector<std::shared_ptr<const engine::Sprite>>;
     using Templates = std::vector<std::shared_ptr<const engine::Template>>;
 

@@ -5,6 +5,7 @@
 #include "scene/RoomResources.h"
 #include "scene/SpriteExtensionLoader.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
 
 #include <string>
@@ -166,6 +167,25 @@ void RoomView::Update() {
         SpriteExtensionLoader::LoadSpriteExtensionForGameRoom(*resources);
     }
     ShowRoomExtension(layoutID, wallColorID);
+}
+
+void RoomView::Describe(engine::TypeBuilder<RoomView> type) {
+    using V = RoomView;
+    type.Field("leftDoorBack", &V::leftDoorBack)
+        .Field("rightDoorBack", &V::rightDoorBack)
+        .Field("decorations", &V::decorations)
+        .Field("floor", &V::floor)
+        .Field("wall", &V::wall)
+        .Field("frame", &V::frame)
+        .Field("floorExtensionLeft", &V::floorExtensionLeft)
+        .Field("wallExtensionLeft", &V::wallExtensionLeft)
+        .Field("frameExtensionLeft", &V::frameExtensionLeft)
+        .Field("floorExtensionRight", &V::floorExtensionRight)
+        .Field("wallExtensionRight", &V::wallExtensionRight)
+        .Field("frameExtensionRight", &V::frameExtensionRight)
+        .Field("rightDoorNumberPlate", &V::rightDoorNumberPlate)
+        .Field("leftDoorNumberPlate", &V::leftDoorNumberPlate)
+        .Operation("HideRoomExtension", &V::HideRoomExtension);
 }
 
 } // namespace doorsworth

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Weak.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 
@@ -20,6 +21,9 @@ class Room;
 // All references are set up with the scene and point into it (the view's own subtree).
 class RoomView : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<RoomView> type);
+
     static constexpr bool ORDERED_DOOR_NUMBER_PLATES = false;
     bool orderedDoorNumberPlates() const { return ORDERED_DOOR_NUMBER_PLATES; }
 

@@ -4,6 +4,7 @@
 #include "scene/SpriteExtensionLoader.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
 
 namespace doorsworth {
@@ -23,6 +24,11 @@ bool SceneExtensionLoader::EnableBoth() {
     extensionLeft->SetEnabled(true);
     extensionRight->SetEnabled(true);
     return true;
+}
+
+void SceneExtensionLoader::Describe(engine::TypeBuilder<SceneExtensionLoader> type) {
+    type.Field("extensionLeft", &SceneExtensionLoader::extensionLeft)
+        .Field("extensionRight", &SceneExtensionLoader::extensionRight);
 }
 
 } // namespace doorsworth

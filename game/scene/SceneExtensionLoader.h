@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace doorsworth {
@@ -10,6 +11,9 @@ namespace doorsworth {
 // the scene data and stay so on other screens. Each kind of scene has its own pictures.
 class SceneExtensionLoader : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<SceneExtensionLoader> type);
+
     void Start() override;
     virtual void LoadExtension() {}
 

@@ -3,6 +3,7 @@
 #include "scene/CameraSize.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
 
 namespace doorsworth {
 
@@ -17,6 +18,10 @@ void SpriteResizer::Start() {
             t.SetLocalScale({s.x * scale, s.y * scale});
         }
     }
+}
+
+void SpriteResizer::Describe(engine::TypeBuilder<SpriteResizer> type) {
+    type.Field("sprites", &SpriteResizer::sprites).Field("scale", &SpriteResizer::scale);
 }
 
 } // namespace doorsworth

@@ -4,6 +4,7 @@
 #include "scene/GameTimer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
 
 #include <cmath>
 #include <cstdio>
@@ -31,6 +32,10 @@ void VisualTimer::Update() {
     if (timer != nullptr && timerText) {
         timerText->text = Format(timer->TimeLeft);
     }
+}
+
+void VisualTimer::Describe(engine::TypeBuilder<VisualTimer> type) {
+    type.Field("timerText", &VisualTimer::timerText);
 }
 
 } // namespace doorsworth

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -14,6 +15,9 @@ class GameTimer;
 // challenges keep it; elsewhere it removes its object when it starts.
 class VisualTimer : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<VisualTimer> type);
+
     // Non-owning: the room scene's controller owns the timer and outlives this view (both live
     // with the scene); a new timer replaces the old one here before the old one goes.
     void SetTimer(GameTimer* gameTimer) { timer = gameTimer; }

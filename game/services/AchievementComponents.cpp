@@ -7,9 +7,7 @@
 namespace doorsworth {
 
 void RegisterAchievementComponents() {
-    engine::ComponentRegistry::Register<AchievementsUnlockBridge>("AchievementsUnlockBridge")
-        .Operation("UnlockAchievementLostAndFound",
-                   &AchievementsUnlockBridge::UnlockAchievementLostAndFound);
+    engine::ComponentRegistry::Register<AchievementsUnlockBridge>("AchievementsUnlockBridge");
 }
 
 } // namespace doorsworth

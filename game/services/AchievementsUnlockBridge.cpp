@@ -2,6 +2,7 @@
 
 #include "services/AchievementsManager.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Platform.h"
 
 namespace doorsworth {
@@ -11,6 +12,11 @@ void AchievementsUnlockBridge::UnlockAchievementLostAndFound() {
     if (platform == engine::PlatformId::IPhone || platform == engine::PlatformId::Android) {
         AchievementsManager::Instance().UnlockAchievement(AchievementId::LostAndFound, 100.0);
     }
+}
+
+void AchievementsUnlockBridge::Describe(engine::TypeBuilder<AchievementsUnlockBridge> type) {
+    type.Operation("UnlockAchievementLostAndFound",
+                   &AchievementsUnlockBridge::UnlockAchievementLostAndFound);
 }
 
 } // namespace doorsworth

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace doorsworth {
 
@@ -8,6 +9,9 @@ namespace doorsworth {
 // builds have it; elsewhere the operation does nothing.
 class AchievementsUnlockBridge : public engine::Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<AchievementsUnlockBridge> type);
+
     void UnlockAchievementLostAndFound();
 };
 

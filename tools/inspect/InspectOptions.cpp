@@ -75,7 +75,8 @@ InspectParseResult InspectOptions::Parse(const std::vector<std::string_view>& ar
             return {options, {}};
         }
         if (!TakesValue(arg)) {
-            return Fail("unknown argument '" + std::string(arg) + "'");
+            return Fail(std::string(arg.starts_with('-') ? "unknown option" : "unknown argument") +
+                        " '" + std::string(arg) + "'");
         }
         if (i + 1 >= args.size()) {
             return Fail(std::string(arg) + " needs a value");
@@ -162,7 +163,7 @@ const char* InspectOptions::Usage() {
            "  --wrong-doors N   wrong-door figures, in place of the count read\n"
            "  --decorations N   centre decorations, in place of the count read\n"
            "  --wall-colors N   wall colours, in place of the count read\n"
-           "  --help            this text\n"
+           "  -h, --help        this text\n"
            "\n"
            "When the room resources cannot be read, the counts are 10, 10 and 8.\n"
            "\n"

@@ -51,8 +51,7 @@ int InspectTool::Run(const std::vector<std::string_view>& args,
                      std::ostream& err) {
     const InspectParseResult parsed = InspectOptions::Parse(args);
     if (!parsed.options) {
-        err << "doorsworth-inspect: " << parsed.error << "\n"
-            << "Try 'doorsworth-inspect --help'.\n";
+        err << "doorsworth-inspect: " << parsed.error << "\n\n" << InspectOptions::Usage();
         return EXIT_BAD_ARGUMENTS;
     }
     const InspectOptions& options = *parsed.options;

@@ -2,44 +2,13 @@
 
 #include "core/Constants.h"
 #include "model/Game.h"
-#include "model/GameModeSource.h"
+#include "model/LevelSettings.h"
 
 #include <sstream>
 
 namespace doorsworth::inspect {
 
 namespace {
-struct FixedMode : GameModeSource {
-    bool infinite = false;
-    bool challenge = false;
-    bool IsInfiniteMode() const override { return infinite; }
-    bool IsChallengeMode() const override { return challenge; }
-};
-
-// Puts the inspected mode and counts in place while the games are built, and the previous
-// ones back afterwards.
-class BuildSettings {
-public:
-    BuildSettings(InspectMode mode, const RoomResourceCounts& counts)
-        : previousMode_(GameModeSource::Current()), previousCounts_(RoomResourceCounts::Current()) {
-        mode_.infinite = mode == InspectMode::Infinite;
-        mode_.challenge = mode == InspectMode::Challenge;
-        GameModeSource::SetCurrent(&mode_);
-        RoomResourceCounts::Publish(counts);
-    }
-    ~BuildSettings() {
-        GameModeSource::SetCurrent(previousMode_);
-        RoomResourceCounts::Publish(previousCounts_);
-    }
-    BuildSettings(const BuildSettings&) = delete;
-    BuildSettings& operator=(const BuildSettings&) = delete;
-
-private:
-    FixedMode mode_;
-    const GameModeSource* previousMode_;
-    RoomResourceCounts previousCounts_;
-};
-
 void WriteRooms(std::ostringstream& out, const Level& level, std::size_t count,
                 const char* indent) {
     out << "{\"ID\": " << level.ID() << ", \"rooms\": [\n";
@@ -69,8 +38,10 @@ std::string MansionJson::Write(const SavedGame& saved, InspectMode mode,
 
 std::string MansionJson::Compose(const GameInfo& info, const SavedGame* saved, InspectMode mode,
                                  const RoomResourceCounts& counts, int endlessRooms) {
-    BuildSettings settings(mode, counts);
-    const RoomResourceCounts used = RoomResourceCounts::Current();
+    // The inspected mode and counts go to the games built here; nothing of the process's own
+    // game changes.
+    const LevelSettings settings{mode != InspectMode::Campaign, counts.Checked()};
+    const RoomResourceCounts& used = settings.counts;
 
     std::ostringstream out;
     out << "{\n  \"seed\": " << info.Seed << ",\n  \"mode\": \"" << InspectModeName(mode)
@@ -92,7 +63,7 @@ std::string MansionJson::Compose(const GameInfo& info, const SavedGame* saved, I
         // from a game that plays floor 1 and the super level from a second one.
         GameInfo floorsInfo = info;
         floorsInfo.CurrentLevelId = Constants::FIRST_LEVEL_ID;
-        const Game floors(floorsInfo);
+        const Game floors(floorsInfo, settings);
         out << "  \"floors\": [\n";
         const auto& levels = floors.Floors();
         for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -104,7 +75,7 @@ std::string MansionJson::Compose(const GameInfo& info, const SavedGame* saved, I
 
         GameInfo superInfo = info;
         superInfo.CurrentLevelId = Constants::SUPER_LEVEL_ID;
-        const Game super(superInfo);
+        const Game super(superInfo, settings);
         out << "  \"superLevel\": ";
         WriteRooms(out, *super.CurrentLevel(), super.CurrentLevel()->Rooms().size(), "  ");
         out << "\n}\n";
@@ -112,7 +83,7 @@ std::string MansionJson::Compose(const GameInfo& info, const SavedGame* saved, I
         GameInfo endlessInfo = info;
         endlessInfo.NbRoomsPerLevel = {1};
         endlessInfo.CurrentLevelId = Constants::FIRST_LEVEL_ID;
-        Game game(endlessInfo);
+        Game game(endlessInfo, settings);
         Level& endless = *game.CurrentLevel();
         while (endless.Rooms().size() < static_cast<std::size_t>(endlessRooms)) {
             endless.OnCorrectDoorSelected();

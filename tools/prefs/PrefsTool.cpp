@@ -13,18 +13,26 @@
 namespace doorsworth {
 
 namespace {
+// The text of packaging/man/doorsworth-prefs.1.
 constexpr const char* USAGE =
     "usage: doorsworth-prefs [--saves DIR] COMMAND\n"
     "\n"
     "Reads and edits the game's preferences (prefs.sav and its checksum prefs.md5) through the\n"
-    "game's own store, so the checksum stays valid. DIR defaults to the player's save folder.\n"
+    "game's own store, so the checksum stays valid. DIR defaults to the player's save folder,\n"
+    "~/.local/share/doorsworth/SavesDir ($XDG_DATA_HOME/doorsworth/SavesDir when set).\n"
     "\n"
     "commands:\n"
     "  list                         every key and its value, one KEY=VALUE per line\n"
     "  get KEY                      the value of KEY\n"
     "  set KEY TYPE VALUE           store VALUE as TYPE: int, long, float, bool or string\n"
     "  delete KEY                   remove KEY\n"
-    "  --help                       this text\n";
+    "\n"
+    "options:\n"
+    "  --saves DIR                  the save folder to read and write\n"
+    "  -h, --help                   this text\n"
+    "\n"
+    "Exit status: 0 on success, 1 when the key is missing or the folder cannot be read or\n"
+    "written, 2 for bad arguments or a value that is not of its type.\n";
 
 template <typename T>
 bool ParseNumber(const std::string& text, T& value) {
@@ -115,7 +123,8 @@ int PrefsTool::Run(const std::vector<std::string>& arguments, std::ostream& out,
                                  : command == "set"                        ? 4
                                                                            : 0;
     if (expected == 0) {
-        return Usage(err, "unknown command " + command);
+        return Usage(err,
+                     (command.starts_with('-') ? "unknown option " : "unknown command ") + command);
     }
     if (words.size() != expected) {
         return Usage(err, "wrong number of arguments for " + command);

@@ -4,6 +4,7 @@
 #include "engine/anim/StateBehaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 
@@ -159,6 +160,17 @@ void Animator::Update() {
         m->speed = speed;
         m->Update(Time::DeltaTime());
     }
+}
+
+void Animator::Describe(TypeBuilder<Animator> type) {
+    type.Asset(
+            "controller", "AnimatorController",
+            [](Animator& a, const std::string& path) { a.controllerPath = path; },
+            [](const Animator& a) { return a.controllerPath; })
+        .Field("speed", &Animator::speed)
+        .Operation<std::string>("Play", &Animator::PlayByName)
+        .Operation<std::string>("SetTrigger", &Animator::SetTriggerByName)
+        .Operation("Stop", &Animator::Stop);
 }
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -103,23 +105,6 @@ void CallEvent(GameObject& object, const AnimationEvent& event) {
     }
 }
 
-// "Audio/MasterMixer/SFX": the mixer at Audio/MasterMixer, its group SFX.
-void SetOutput(AudioSource& source, const std::string& output) {
-    if (output.empty()) {
-        source.SetOutputAudioMixerGroup(nullptr);
-        return;
-    }
-    const auto slash = output.rfind('/');
-    std::shared_ptr<AudioMixer> mixer =
-        slash == std::string::npos ? nullptr : AudioResources::Mixer(output.substr(0, slash));
-    std::shared_ptr<AudioMixerGroup> group =
-        mixer ? mixer->FindGroup(output.substr(slash + 1)) : nullptr;
-    if (!group) {
-        Log::Error("Audio: no mixer group at \"" + output + "\"");
-    }
-    source.SetOutputAudioMixerGroup(group);
-}
-
 } // namespace
 
 void RegisterMediaComponents() {
@@ -152,30 +137,8 @@ void RegisterMediaComponents() {
     Animator::SetPropertyWriter(WriteRegistered);
     Animator::SetOperationInvoker(CallEvent);
 
-    ComponentRegistry::Register<Animator>("Animator")
-        .Asset(
-            "controller", "AnimatorController",
-            [](Animator& a, const std::string& path) { a.controllerPath = path; },
-            [](const Animator& a) { return a.controllerPath; })
-        .Field("speed", &Animator::speed)
-        .Operation<std::string>("Play", &Animator::PlayByName)
-        .Operation<std::string>("SetTrigger", &Animator::SetTriggerByName)
-        .Operation("Stop", &Animator::Stop);
-
-    ComponentRegistry::Register<AudioSource>("AudioSource")
-        .Asset(
-            "clip", "AudioClip",
-            [](AudioSource& s, const std::string& path) { s.SetClip(AudioResources::Clip(path)); })
-        .Property<float>(
-            "volume", [](const AudioSource& s) { return s.Volume(); },
-            [](AudioSource& s, float v) { s.SetVolume(v); })
-        .Property<bool>(
-            "loop", [](const AudioSource& s) { return s.Loop(); },
-            [](AudioSource& s, bool l) { s.SetLoop(l); })
-        .Field("playOnAwake", &AudioSource::playOnAwake)
-        .Property<std::string>("output", {}, SetOutput)
-        .Operation("Play", &AudioSource::Play)
-        .Operation("Stop", &AudioSource::Stop);
+    ComponentRegistry::Register<Animator>("Animator");
+    ComponentRegistry::Register<AudioSource>("AudioSource");
 }
 
 } // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/audio/AudioResources.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/platform/Log.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -52,6 +56,43 @@ void AudioSource::OnDisable() {
 
 void AudioSource::OnDestroy() {
     Stop();
+}
+
+namespace {
+
+// "Audio/MasterMixer/SFX": the mixer at Audio/MasterMixer, its group SFX.
+void SetOutput(AudioSource& source, const std::string& output) {
+    if (output.empty()) {
+        source.SetOutputAudioMixerGroup(nullptr);
+        return;
+    }
+    const auto slash = output.rfind('/');
+    std::shared_ptr<AudioMixer> mixer =
+        slash == std::string::npos ? nullptr : AudioResources::Mixer(output.substr(0, slash));
+    std::shared_ptr<AudioMixerGroup> group =
+        mixer ? mixer->FindGroup(output.substr(slash + 1)) : nullptr;
+    if (!group) {
+        Log::Error("Audio: no mixer group at \"" + output + "\"");
+    }
+    source.SetOutputAudioMixerGroup(group);
+}
+
+} // namespace
+
+void AudioSource::Describe(TypeBuilder<AudioSource> type) {
+    type.Asset(
+            "clip", "AudioClip",
+            [](AudioSource& s, const std::string& path) { s.SetClip(AudioResources::Clip(path)); })
+        .Property<float>(
+            "volume", [](const AudioSource& s) { return s.Volume(); },
+            [](AudioSource& s, float v) { s.SetVolume(v); })
+        .Property<bool>(
+            "loop", [](const AudioSource& s) { return s.Loop(); },
+            [](AudioSource& s, bool l) { s.SetLoop(l); })
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Property<std::string>("output", {}, SetOutput)
+        .Operation("Play", &AudioSource::Play)
+        .Operation("Stop", &AudioSource::Stop);
 }
 
 } // namespace engine

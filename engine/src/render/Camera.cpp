@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/render/Screen.h"
 
 #include <algorithm>
@@ -33,6 +34,13 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     std::erase(Live(), this);
+}
+
+void Camera::Describe(TypeBuilder<Camera> type) {
+    type.EnabledField()
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("depth", &Camera::depth);
 }
 
 } // namespace engine

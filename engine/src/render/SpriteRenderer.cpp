@@ -1,7 +1,9 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteField.h"
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
@@ -83,6 +85,15 @@ void SpriteRenderer::Draw(Renderer& renderer, TextureCache& cache,
     draw.flipX = flipX != (scale.x < 0.0f);
     draw.flipY = flipY != (scale.y < 0.0f);
     renderer.Draw(draw);
+}
+
+void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer> type) {
+    type.EnabledField();
+    SpriteField(type, "sprite", &SpriteRenderer::sprite);
+    type.Field("color", &SpriteRenderer::color)
+        .Field("flipX", &SpriteRenderer::flipX)
+        .Field("flipY", &SpriteRenderer::flipY)
+        .Field("sortingOrder", &SpriteRenderer::sortingOrder);
 }
 
 } // namespace engine

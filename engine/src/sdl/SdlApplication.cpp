@@ -32,6 +32,8 @@ SdlApplication*& Running() {
 }
 // Without vsync the loop sleeps to this rate so that it never spins a core.
 constexpr double CAPPED_FRAME_SECONDS = 1.0 / 60.0;
+// Window managers scale the icon down for title bars and task lists.
+constexpr int WINDOW_ICON_SIZE = 256;
 } // namespace
 
 SdlApplication::SdlApplication() {
@@ -52,7 +54,17 @@ SdlApplication* SdlApplication::Current() {
     return Running();
 }
 
-bool SdlApplication::Open(const AppSettings& settings) {
+bool SdlApplication::Open(const AppSettings& settings, const std::filesystem::path& assets) {
+    // SDL 2.26 reads the window class from the environment when the video driver starts.
+    if (!settings.windowClass.empty()) {
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", settings.windowClass.c_str(), 0);
+    }
+    if (!settings.appId.empty()) {
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", settings.appId.c_str(), 0);
+    }
+    if (!settings.appName.empty()) {
+        SDL_SetHint(SDL_HINT_APP_NAME, settings.appName.c_str());
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error(std::string("SDL does not start: ") + SDL_GetError());
         return false;
@@ -62,6 +74,9 @@ bool SdlApplication::Open(const AppSettings& settings) {
     window_ = SdlWindow::Open(settings.title, settings.width, settings.height);
     if (!window_) {
         return false;
+    }
+    if (!settings.iconFile.empty()) {
+        window_->SetIconFromSvg(assets / settings.iconFile, WINDOW_ICON_SIZE);
     }
     InstallSdlSystemLanguage();
     return true;
@@ -196,13 +211,20 @@ long FrameBudget() {
 namespace engine {
 
 int RunApplication(const AppSettings& settings, const std::function<void()>& registerTypes) {
-    Log::Plain("Doorsworth " + std::string(AppVersion()));
     std::filesystem::path assets = FindAssetsFolder(ExecutablePath());
+    // A broken installation is told in one line before anything opens, not as a cascade of
+    // missing resources in an empty window.
+    if (std::string problem = AssetsFolderProblem(assets, settings.startScene); !problem.empty()) {
+        Log::Error("no game assets in " + assets.string() + ": " + problem +
+                   " (reinstall the game, or set DOORSWORTH_ASSETS to its assets folder)");
+        return 1;
+    }
+    Log::Plain("Doorsworth " + std::string(AppVersion()));
     Resources::SetRoot(assets / "Resources");
     Log::Plain("Assets: " + assets.string());
 
     sdl::SdlApplication app;
-    if (!app.Open(settings)) {
+    if (!app.Open(settings, assets)) {
         return 1;
     }
     sdl::SdlInputSystem input(app, assets);

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "sdl/SdlEventListener.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,9 +25,10 @@ public:
     SdlApplication(const SdlApplication&) = delete;
     SdlApplication& operator=(const SdlApplication&) = delete;
 
-    // Starts SDL and opens the window and renderer (falling back to the software renderer);
-    // false (logged) when no window can be had at all.
-    bool Open(const AppSettings& settings);
+    // Starts SDL and opens the window and renderer (falling back to the software renderer),
+    // with the settings' window class and the icon from `assets`; false (logged) when no
+    // window can be had at all.
+    bool Open(const AppSettings& settings, const std::filesystem::path& assets);
     // Runs frames until the window closes, Engine::Quit, or `frameBudget` frames have run
     // (0: no budget); saves the last frame to `screenshot` when the budget ends and it is set.
     // The exit status.

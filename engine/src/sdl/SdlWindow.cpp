@@ -3,6 +3,7 @@
 #include "engine/platform/Log.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 namespace engine::sdl {
 
@@ -56,6 +57,20 @@ void SdlWindow::ToggleFullscreen() {
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         Log::Warning(std::string("Fullscreen toggle refused: ") + SDL_GetError());
     }
+}
+
+void SdlWindow::SetIconFromSvg(const std::filesystem::path& file, int size) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    SDL_Surface* icon = rw != nullptr ? IMG_LoadSizedSVG_RW(rw, size, size) : nullptr;
+    if (rw != nullptr) {
+        SDL_RWclose(rw);
+    }
+    if (icon == nullptr) {
+        Log::Warning("No window icon from " + file.string() + ": " + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 } // namespace engine::sdl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,9 @@ public:
     bool HasVsync() const { return vsync_; }
 
     void ToggleFullscreen();
+    // Draws the SVG at `size` x `size` as the window's icon; a file that does not load is
+    // logged and leaves SDL's default.
+    void SetIconFromSvg(const std::filesystem::path& file, int size);
 
 private:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync)

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectLayout.h"
 
@@ -50,6 +51,13 @@ std::vector<Canvas*> Canvas::InDrawingOrder() {
         return a->serial_ < b->serial_;
     });
     return roots;
+}
+
+void Canvas::Describe(TypeBuilder<Canvas> type) {
+    type.EnabledField()
+        .Field("referenceResolution", &Canvas::referenceResolution)
+        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("sortingOrder", &Canvas::sortingOrder);
 }
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/ui/Image.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteField.h"
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
@@ -74,6 +76,18 @@ void Image::DrawUi(UiDrawContext& context, const UiFrame& frame) {
         draw.source = RectF{tw * sx0, th * sy0, tw * (sx1 - sx0), th * (sy1 - sy0)};
     }
     context.renderer.Draw(draw);
+}
+
+void Image::Describe(TypeBuilder<Image> type) {
+    Graphic::Describe(type);
+    SpriteField(type, "sprite", &Image::sprite);
+    type.Field("imageType", &Image::type) // "type" names the component in data
+        .Field("fillMethod", &Image::fillMethod)
+        .Field("fillOrigin", &Image::fillOrigin)
+        .Field("preserveAspect", &Image::preserveAspect)
+        .Property<float>(
+            "fillAmount", [](const Image& c) { return c.FillAmount(); },
+            [](Image& c, float v) { c.SetFillAmount(v); });
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 
@@ -78,6 +79,30 @@ UiFrame RectTransform::ChildFrame(const UiFrame& parent, const GameObject& child
         frame.scaleY *= k.y;
     }
     return frame;
+}
+
+void RectTransform::Describe(TypeBuilder<RectTransform> type) {
+    using R = RectTransform;
+    type.Property<Vector2>(
+            "anchorMin", [](const R& c) { return c.anchorMin(); },
+            [](R& c, Vector2 v) { c.SetAnchorMin(v); })
+        .Property<Vector2>(
+            "anchorMax", [](const R& c) { return c.anchorMax(); },
+            [](R& c, Vector2 v) { c.SetAnchorMax(v); })
+        .Property<Vector2>(
+            "pivot", [](const R& c) { return c.pivot(); }, [](R& c, Vector2 v) { c.SetPivot(v); })
+        .Property<Vector2>(
+            "anchoredPosition", [](const R& c) { return c.anchoredPosition(); },
+            [](R& c, Vector2 v) { c.SetAnchoredPosition(v); })
+        .Property<Vector2>(
+            "sizeDelta", [](const R& c) { return c.sizeDelta(); },
+            [](R& c, Vector2 v) { c.SetSizeDelta(v); })
+        .Property<Vector2>(
+            "offsetMin", [](const R& c) { return c.offsetMin(); },
+            [](R& c, Vector2 v) { c.SetOffsetMin(v); })
+        .Property<Vector2>(
+            "offsetMax", [](const R& c) { return c.offsetMax(); },
+            [](R& c, Vector2 v) { c.SetOffsetMax(v); });
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,6 +136,20 @@ void ScrollRect::Update() {
     if (horizontal && Measure(false, e) && (e.scrolled < 0.0f || e.scrolled > e.overflow))
         SetNormalized(false, Normalized(false));
     SyncScrollbars();
+}
+
+void ScrollRect::Describe(TypeBuilder<ScrollRect> type) {
+    type.EnabledField()
+        .Field("content", &ScrollRect::content)
+        .Field("viewport", &ScrollRect::viewport)
+        .Field("horizontal", &ScrollRect::horizontal)
+        .Field("vertical", &ScrollRect::vertical)
+        .Field("verticalScrollbar", &ScrollRect::verticalScrollbar)
+        .Field("horizontalScrollbar", &ScrollRect::horizontalScrollbar)
+        .Property<float>(
+            "verticalNormalizedPosition",
+            [](const ScrollRect& c) { return c.VerticalNormalizedPosition(); },
+            [](ScrollRect& c, float v) { c.SetVerticalNormalizedPosition(v); });
 }
 
 } // namespace engine

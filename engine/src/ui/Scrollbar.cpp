@@ -1,6 +1,7 @@
 #include "engine/ui/Scrollbar.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,6 +110,24 @@ void Scrollbar::OnDrag(const PointerEvent& event) {
     if (!Interactable() || size_ >= 1.0f || !Track(event.position, along, length))
         return;
     SetValue((along - grab_) / (1.0f - size_));
+}
+
+void Scrollbar::Describe(TypeBuilder<Scrollbar> type) {
+    Selectable::Describe(type);
+    type.Property<float>(
+            "value", [](const Scrollbar& c) { return c.Value(); },
+            [](Scrollbar& c, float v) { c.SetValueWithoutNotify(v); })
+        .Property<float>(
+            "size", [](const Scrollbar& c) { return c.Size(); },
+            [](Scrollbar& c, float v) { c.SetSize(v); })
+        .Field("numberOfSteps", &Scrollbar::numberOfSteps)
+        .Field("direction", &Scrollbar::direction)
+        .Field("handleRect", &Scrollbar::handleRect)
+        .Property<std::vector<OperationCall>>(
+            "onValueChanged", [](const Scrollbar& c) { return c.onValueChanged.persistentCalls; },
+            [](Scrollbar& c, std::vector<OperationCall> v) {
+                c.onValueChanged.persistentCalls = std::move(v);
+            });
 }
 
 } // namespace engine

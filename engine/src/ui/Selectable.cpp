@@ -1,6 +1,8 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/render/SpriteField.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
@@ -92,6 +94,25 @@ void Selectable::ApplyLook() {
         break;
     }
     }
+}
+
+void Selectable::Describe(TypeBuilder<Selectable> type) {
+    type.EnabledField()
+        .Property<bool>(
+            "interactable", [](const Selectable& c) { return c.Interactable(); },
+            [](Selectable& c, bool v) { c.SetInteractable(v); })
+        .Field("transition", &Selectable::transition)
+        .Field("normalColor", &Selectable::normalColor)
+        .Field("highlightedColor", &Selectable::highlightedColor)
+        .Field("pressedColor", &Selectable::pressedColor)
+        .Field("selectedColor", &Selectable::selectedColor)
+        .Field("disabledColor", &Selectable::disabledColor)
+        .Field("targetGraphic", &Selectable::targetGraphic);
+    SpriteField(type, "highlightedSprite", &Selectable::highlightedSprite);
+    SpriteField(type, "pressedSprite", &Selectable::pressedSprite);
+    SpriteField(type, "selectedSprite", &Selectable::selectedSprite);
+    SpriteField(type, "disabledSprite", &Selectable::disabledSprite);
+    type.Operation("Select", &Selectable::Select);
 }
 
 } // namespace engine

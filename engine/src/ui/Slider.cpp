@@ -1,6 +1,7 @@
 #include "engine/ui/Slider.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,6 +122,30 @@ void Slider::OnPointerDown(const PointerEvent& event) {
 void Slider::OnDrag(const PointerEvent& event) {
     if (Interactable())
         SetFromPointer(event.position);
+}
+
+// Values from data set the starting state and notify nobody; code that changes them goes
+// through SetValue and notifies.
+void Slider::Describe(TypeBuilder<Slider> type) {
+    Selectable::Describe(type);
+    type.Property<float>(
+            "minValue", [](const Slider& c) { return c.MinValue(); },
+            [](Slider& c, float v) { c.SetMinValue(v); })
+        .Property<float>(
+            "maxValue", [](const Slider& c) { return c.MaxValue(); },
+            [](Slider& c, float v) { c.SetMaxValue(v); })
+        .Property<float>(
+            "value", [](const Slider& c) { return c.Value(); },
+            [](Slider& c, float v) { c.SetValueWithoutNotify(v); })
+        .Field("wholeNumbers", &Slider::wholeNumbers)
+        .Field("direction", &Slider::direction)
+        .Field("fillRect", &Slider::fillRect)
+        .Field("handleRect", &Slider::handleRect)
+        .Property<std::vector<OperationCall>>(
+            "onValueChanged", [](const Slider& c) { return c.onValueChanged.persistentCalls; },
+            [](Slider& c, std::vector<OperationCall> v) {
+                c.onValueChanged.persistentCalls = std::move(v);
+            });
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Fonts.h"
 
@@ -93,6 +94,16 @@ void Text::DrawUi(UiDrawContext& context, const UiFrame& frame) {
     draw.dest = {std::round(x), std::round(y), w, h};
     draw.tint = tint;
     context.renderer.Draw(draw);
+}
+
+void Text::Describe(TypeBuilder<Text> type) {
+    Graphic::Describe(type);
+    type.Field("text", &Text::text)
+        .Field("font", &Text::font)
+        .Field("fontSize", &Text::fontSize)
+        .Field("alignment", &Text::alignment)
+        .Field("wrap", &Text::wrap)
+        .Field("lineSpacing", &Text::lineSpacing);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -30,6 +31,21 @@ void Toggle::Awake() {
 void Toggle::ShowGraphic() {
     if (Graphic* g = graphic.Get())
         g->SetEnabled(isOn_);
+}
+
+// Values from data set the starting state and notify nobody; code that changes them goes
+// through SetIsOn and notifies.
+void Toggle::Describe(TypeBuilder<Toggle> type) {
+    Selectable::Describe(type);
+    type.Property<bool>(
+            "isOn", [](const Toggle& c) { return c.IsOn(); },
+            [](Toggle& c, bool v) { c.SetIsOnWithoutNotify(v); })
+        .Field("graphic", &Toggle::graphic)
+        .Property<std::vector<OperationCall>>(
+            "onValueChanged", [](const Toggle& c) { return c.onValueChanged.persistentCalls; },
+            [](Toggle& c, std::vector<OperationCall> v) {
+                c.onValueChanged.persistentCalls = std::move(v);
+            });
 }
 
 } // namespace engine

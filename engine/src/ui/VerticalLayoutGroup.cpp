@@ -1,6 +1,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/render/FontBackend.h"
 #include "engine/ui/RectTransform.h"
 
@@ -96,6 +97,25 @@ void VerticalLayoutGroup::Arrange() {
         l.anchoredPosition = {x + p.w * l.pivot.x, y + p.h * l.pivot.y};
         y += p.h + spacing;
     }
+}
+
+void VerticalLayoutGroup::Describe(TypeBuilder<VerticalLayoutGroup> type) {
+    using G = VerticalLayoutGroup;
+    type.EnabledField();
+    using PaddingMember = int RectOffset::*;
+    const std::pair<const char*, PaddingMember> sides[] = {{"paddingLeft", &RectOffset::left},
+                                                           {"paddingRight", &RectOffset::right},
+                                                           {"paddingTop", &RectOffset::top},
+                                                           {"paddingBottom", &RectOffset::bottom}};
+    for (const auto& [name, member] : sides)
+        type.Property<int>(
+            name, [m = member](const G& c) { return c.padding.*m; },
+            [m = member](G& c, int v) { c.padding.*m = v; });
+    type.Field("spacing", &G::spacing)
+        .Field("childAlignment", &G::childAlignment)
+        .Field("childControlWidth", &G::childControlWidth)
+        .Field("childControlHeight", &G::childControlHeight)
+        .Field("fitContentHeight", &G::fitContentHeight);
 }
 
 } // namespace engine

@@ -59,7 +59,7 @@ protected:
         ComponentRegistry::Register<DoorProbe>("DoorProbe")
             .Operation<std::string>("Creak", &DoorProbe::Creak)
             .Operation("Opened", &DoorProbe::Opened);
-        RegisterStateBehaviourFields(ComponentRegistry::Register<OpenWatcher>("OpenWatcher"));
+        ComponentRegistry::Register<OpenWatcher>("OpenWatcher");
         RegisterMediaComponents();
         door = &GameObject::Create("Door");
         leaf = &GameObject::Create("Leaf", door);

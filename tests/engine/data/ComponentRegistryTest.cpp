@@ -92,4 +92,44 @@ TEST_F(ComponentRegistryTest, KnowsTypesByOldNameAndInstanceType) {
     EXPECT_EQ(probes, 1u);
 }
 
+// A type describes itself; a derived type calls its base's Describe or, without one of its own,
+// gets the base's fields; registering again describes nothing twice.
+struct Lamp : engine::Component {
+    float brightness = 0.0f;
+    int switched = 0;
+    void Toggle() { ++switched; }
+    static void Describe(engine::TypeBuilder<Lamp> type) {
+        type.Field("brightness", &Lamp::brightness).Operation("Toggle", &Lamp::Toggle);
+    }
+};
+struct Lantern : Lamp {
+    std::string colour;
+    static void Describe(engine::TypeBuilder<Lantern> type) {
+        Lamp::Describe(type);
+        type.Field("colour", &Lantern::colour);
+    }
+};
+struct Candle : Lamp {};
+
+TEST_F(ComponentRegistryTest, TypesDescribeThemselvesAndDerivedTypesGetTheirBasesFields) {
+    for (int round = 0; round < 2; ++round) {
+        ComponentRegistry::Register<Lantern>("Lantern");
+        ComponentRegistry::Register<Candle>("Candle");
+    }
+    EXPECT_EQ(ComponentRegistry::Find("Lantern")->Fields().size(), 2u);
+    EXPECT_EQ(ComponentRegistry::Find("Candle")->Fields().size(), 1u);
+    GameObject& o = GameObject::Create("O");
+    Lantern& lantern = o.AddComponent<Lantern>();
+    Candle& candle = o.AddComponent<Candle>();
+    EXPECT_TRUE(ComponentRegistry::SetField(lantern, "brightness", FieldValue(0.5f)));
+    EXPECT_TRUE(ComponentRegistry::SetField(lantern, "colour", FieldValue(std::string("red"))));
+    EXPECT_TRUE(ComponentRegistry::SetField(candle, "brightness", FieldValue(2)));
+    EXPECT_FALSE(ComponentRegistry::SetField(candle, "colour", FieldValue(std::string("red"))));
+    EXPECT_TRUE(ComponentRegistry::CallOnObject(o, "Toggle"));
+    EXPECT_EQ(lantern.brightness, 0.5f);
+    EXPECT_EQ(lantern.colour, "red");
+    EXPECT_EQ(candle.brightness, 2.0f);
+    EXPECT_EQ(lantern.switched + candle.switched, 2);
+}
+
 } // namespace

@@ -98,19 +98,49 @@ TEST_F(ResourcesTest, ClearCacheAndANewLoaderForgetEverySpelling) {
     std::filesystem::remove_all(root);
 }
 
-TEST(AssetsFolderTest, EnvironmentThenBesideTheExecutableThenCompiledIn) {
-    auto root = std::filesystem::temp_directory_path() / "doorsworth-assets-test";
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "assets" / "Resources");
-    std::filesystem::create_directories(root / "build" / "bin");
+TEST(AssetsFolderTest, EnvironmentThenInstalledThenBesideTheExecutableThenCompiledIn) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "doorsworth-assets-test";
+    fs::remove_all(root);
+    fs::create_directories(root / "assets" / "Resources");
+    fs::create_directories(root / "build" / "bin");
+    fs::create_directories(root / "usr" / "share" / "doorsworth" / "Resources");
     unsetenv("DOORSWORTH_ASSETS");
+    // A build tree: the source's assets above the executable, whatever its folder is called.
     EXPECT_EQ(engine::FindAssetsFolder(root / "build" / "bin" / "game"), root / "assets");
+    EXPECT_EQ(engine::FindAssetsFolder("/nonexistent/app/game"),
+              fs::path(DOORSWORTH_DEFAULT_ASSETS_DIR));
+    // Installed: <prefix>/share/doorsworth, and nothing else even when it is missing, so that
+    // a broken installation never runs on the source tree it was built from.
+    EXPECT_EQ(engine::FindAssetsFolder(root / "usr" / "bin" / "game"),
+              root / "usr" / "share" / "doorsworth");
     EXPECT_EQ(engine::FindAssetsFolder("/nonexistent/bin/game"),
-              std::filesystem::path(DOORSWORTH_DEFAULT_ASSETS_DIR));
+              fs::path("/nonexistent/share/doorsworth"));
     setenv("DOORSWORTH_ASSETS", (root / "build").c_str(), 1);
-    EXPECT_EQ(engine::FindAssetsFolder(root / "build" / "bin" / "game"), root / "build");
+    EXPECT_EQ(engine::FindAssetsFolder(root / "usr" / "bin" / "game"), root / "build");
     unsetenv("DOORSWORTH_ASSETS");
-    std::filesystem::remove_all(root);
+    fs::remove_all(root);
+}
+
+TEST(AssetsFolderTest, AProblemNamesWhatIsMissing) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "doorsworth-assets-problem-test";
+    fs::remove_all(root);
+    EXPECT_EQ(engine::AssetsFolderProblem(root, "Boot"), "it does not exist");
+    std::ofstream(root.string()) << "x";
+    EXPECT_EQ(engine::AssetsFolderProblem(root, "Boot"), "it is not a folder");
+    fs::remove(root);
+    fs::create_directories(root / "Resources" / "Scenes");
+    EXPECT_EQ(engine::AssetsFolderProblem(root, "Boot"), "it has no \"fonts\" folder");
+    fs::create_directories(root / "fonts");
+    const std::string noScene = "its first scene Resources/Scenes/Boot.yaml is missing or empty";
+    EXPECT_EQ(engine::AssetsFolderProblem(root, "Boot"), noScene);
+    std::ofstream((root / "Resources" / "Scenes" / "Boot.yaml").string());
+    EXPECT_EQ(engine::AssetsFolderProblem(root, "Boot"), noScene);
+    std::ofstream((root / "Resources" / "Scenes" / "Boot.yaml").string()) << "objects: []\n";
+    EXPECT_EQ(engine::AssetsFolderProblem(root, "Boot"), "");
+    EXPECT_EQ(engine::AssetsFolderProblem(DOORSWORTH_DEFAULT_ASSETS_DIR, "Boot"), "");
+    fs::remove_all(root);
 }
 
 } // namespace

@@ -56,26 +56,33 @@ TEST_F(RoomTest, ForceRoomIDRenumbersAndKeepsThePlates) {
     EXPECT_EQ(room.leftPlateNumbers(), left);
 }
 
-TEST_F(RoomTest, WallColourFollowsThePublishedCount) {
-    Level level(nullptr, 1, 2, 0, 1);
-    RoomResourceCounts::Publish({10, 10, 1, 5});
+TEST_F(RoomTest, WallColourFollowsItsLevelsCount) {
+    Level one(nullptr, 1, 2, 0, 1, LevelSettings{false, {10, 10, 1, 5}});
     for (int seed = 0; seed < 50; ++seed) {
-        EXPECT_EQ(Room(0, &level, seed, 0, 0, 0).WallColorID(), 0);
+        EXPECT_EQ(Room(0, &one, seed, 0, 0, 0).WallColorID(), 0);
     }
-    RoomResourceCounts::Publish({10, 10, 3, 5});
+    Level three(nullptr, 1, 2, 0, 1, LevelSettings{false, {10, 10, 3, 5}});
     bool sawTwo = false;
     for (int seed = 0; seed < 50; ++seed) {
-        const int wall = Room(0, &level, seed, 0, 0, 0).WallColorID();
+        const int wall = Room(0, &three, seed, 0, 0, 0).WallColorID();
         EXPECT_LT(wall, 3);
         sawTwo = sawTwo || wall == 2;
     }
     EXPECT_TRUE(sawTwo);
 
-    // A count below 1 cannot be drawn from and is taken as 1.
+    // The published counts reach levels built without settings of their own.
+    RoomResourceCounts::Publish({10, 10, 1, 5});
+    Level published(nullptr, 1, 2, 0, 1);
+    EXPECT_EQ(published.Counts().WallColors, 1);
+
+    // A count below 1 cannot be drawn from and is taken as 1, published or given.
     RoomResourceCounts::Publish({0, -2, 0, 5});
     EXPECT_EQ(RoomResourceCounts::Current().WrongDoors, 1);
     EXPECT_EQ(RoomResourceCounts::Current().CenterDecorations, 1);
     EXPECT_EQ(RoomResourceCounts::Current().WallColors, 1);
+    const Level given(nullptr, 1, 2, 0, 1, LevelSettings{false, {0, -2, 0, 5}});
+    EXPECT_EQ(given.Counts().WrongDoors, 1);
+    EXPECT_EQ(given.Counts().WallColors, 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/anim/StateMachine.h"
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 #include <functional>
 #include <memory>
@@ -25,6 +26,9 @@ class GameObject;
 // provides.
 class Animator : public Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(TypeBuilder<Animator> type);
+
     using PropertyWriter =
         std::function<bool(GameObject& target, std::string_view property, const AnimatedValue&)>;
     using OperationInvoker = std::function<void(GameObject& object, const AnimationEvent&)>;

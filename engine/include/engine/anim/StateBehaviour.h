@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 #include <string>
 
@@ -14,6 +15,9 @@ class Animator;
 // picks the layer (-1: any). Disabled behaviours are not told.
 class StateBehaviour : public Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(TypeBuilder<StateBehaviour> type);
+
     std::string state;
     int layer = -1;
 

@@ -11,6 +11,15 @@ struct AppSettings {
     int height = 720;
     // The scene loaded first; DOORSWORTH_START_SCENE names one that replaces it a frame later.
     std::string startScene = "Boot";
+    // How the desktop knows the window: the X11 WM_CLASS (what a desktop entry's
+    // StartupWMClass names), the Wayland app id (the desktop entry's file name without
+    // ".desktop") and the name SDL gives the audio stream. Empty leaves SDL's own choice; the
+    // SDL_VIDEO_X11_WMCLASS and SDL_VIDEO_WAYLAND_WMCLASS variables still win when set.
+    std::string windowClass;
+    std::string appId;
+    std::string appName;
+    // The window's icon: an SVG under the assets folder, drawn at 256 x 256. Empty: none.
+    std::string iconFile;
 };
 
 // The desktop program (defined by engine_sdl): finds the assets, opens the window with its

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 #include <memory>
 #include <string>
@@ -15,6 +16,9 @@ namespace engine {
 // the group acts at once on what is playing. Disabling or destroying the source silences it.
 class AudioSource : public Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(TypeBuilder<AudioSource> type);
+
     std::shared_ptr<const AudioClip> Clip() const { return clip_; }
     // Takes effect at the next Play; what plays goes on.
     void SetClip(std::shared_ptr<const AudioClip> clip) { clip_ = std::move(clip); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentType.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 #include <functional>
 #include <optional>
@@ -198,12 +199,31 @@ std::remove_cvref_t<A> ArgumentAs(const OperationArg& arg) {
 
 } // namespace detail
 
-// Declares one component type's fields and operations. Returned by ComponentRegistry::Register;
-// chain the calls in the type's own registration function, next to the type.
+// Declares one component type's fields and operations. A component type describes itself
+// beside its own definition, in a static member the registry calls when the type registers:
+//
+//     class Door : public engine::Component {
+//     public:
+//         static void Describe(engine::TypeBuilder<Door> type); // in Door.cpp
+//
+// A base class describes the fields it holds the same way, and a derived type's Describe calls
+// it (`Graphic::Describe(type)`); a derived type without a Describe of its own gets its base's.
 template <class T>
 class TypeBuilder {
 public:
     explicit TypeBuilder(ComponentType& type) : type_(&type) {}
+    // The same type seen as one of its bases, so that a base class describes its own fields.
+    template <class Derived>
+    requires(std::is_base_of_v<T, Derived> && !std::is_same_v<T, Derived>)
+        TypeBuilder(const TypeBuilder<Derived>& derived)
+        : type_(&derived.Type()) {}
+
+    // The component's own switch, as the field "enabled".
+    TypeBuilder& EnabledField() {
+        return Property<bool>(
+            "enabled", [](const T& c) { return c.Enabled(); },
+            [](T& c, bool v) { c.SetEnabled(v); });
+    }
 
     // A key that older data files used for this type.
     TypeBuilder& OldName(std::string name) {
@@ -319,12 +339,16 @@ private:
     ComponentType* type_; // owned by the registry, lives for the process
 };
 
-// The table of component types that data files may name. Types register through a function of
-// their library (RegisterEngineComponents, the game's RegisterGameComponents) that the app,
-// the data checker and tests call; registering a name again keeps the table as it is and
-// returns the existing type, so those functions may run more than once.
+// The table of component types that data files may name. Each library has one function that
+// registers its types, one line each (`ComponentRegistry::Register<Door>("Door");`), and the app,
+// the data checker and tests call those functions. A function call rather than static objects
+// that register themselves: the linker drops an unreferenced object file of a static library,
+// and its type with it. Registering a type again keeps the table as it is and describes the
+// same fields again (a field of one name replaces the first), so those functions may run more
+// than once.
 class ComponentRegistry {
 public:
+    // Adds T under `name` and lets it describe itself (TypeBuilder) when it has a Describe.
     template <class T>
     static TypeBuilder<T> Register(std::string name) {
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
@@ -332,7 +356,11 @@ public:
         if constexpr (std::is_default_constructible_v<T>) {
             factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
         }
-        return TypeBuilder<T>(Add(std::move(name), typeid(T), std::move(factory)));
+        TypeBuilder<T> builder(Add(std::move(name), typeid(T), std::move(factory)));
+        if constexpr (requires { T::Describe(builder); }) {
+            T::Describe(builder);
+        }
+        return builder;
     }
 
     // By current name or by an old name; null when unknown.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/render/OrthoProjection.h"
 
 #include <vector>
@@ -14,6 +15,9 @@ namespace engine {
 // (the first of them on a tie).
 class Camera : public Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(TypeBuilder<Camera> type);
+
     float orthographicSize = 5.4f;
     Color backgroundColor = Color::FromBytes(0x1B, 0x14, 0x26);
     int depth = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/render/OrthoProjection.h"
 #include "engine/render/RectF.h"
 #include "engine/render/Sprite.h"
@@ -20,6 +21,9 @@ class TextureCache;
 // keep the order the renderers were made in. The sprite is shared with the resource cache.
 class SpriteRenderer : public Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(TypeBuilder<SpriteRenderer> type);
+
     SpriteRenderer();
 
     std::shared_ptr<const Sprite> sprite;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
@@ -9,6 +10,9 @@ namespace engine {
 // interactable. Code can run the handlers itself with onClick.Invoke(), interactable or not.
 class Button : public Selectable {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(TypeBuilder<Button> type);
+
     UiEvent<> onClick;
 
     void OnPointerClick(const PointerEvent& event) override;

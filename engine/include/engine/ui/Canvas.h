@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,6 +16,9 @@ namespace engine {
 // equal orders in the order they were made.
 class Canvas : public Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(TypeBuilder<Canvas> type);
+
     Canvas();
 
     Vector2 referenceResolution{1920.0f, 1080.0f};

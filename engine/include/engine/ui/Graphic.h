@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/render/RectF.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
@@ -28,6 +29,9 @@ struct UiDrawContext {
 // `color`, so an animation of the colour and a button's look do not fight.
 class Graphic : public Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(TypeBuilder<Graphic> type);
+
     Color color = Color::White();
     bool raycastTarget = true;
 

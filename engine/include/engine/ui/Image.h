@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -9,6 +10,9 @@ namespace engine {
 // (fillOrigin 0) or the right (1), vertically from the bottom (0) or the top (1).
 class Image : public Graphic {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(TypeBuilder<Image> type);
+
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/render/RectF.h"
 #include "engine/ui/RectLayout.h"
 
@@ -30,6 +31,9 @@ struct UiFrame {
 // fields). Objects under a canvas without a RectTransform take their parent's rectangle.
 class RectTransform : public Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(TypeBuilder<RectTransform> type);
+
     RectLayout layout;
 
     Vector2 anchorMin() const { return {layout.anchorMin.x, layout.anchorMin.y}; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
@@ -15,6 +16,9 @@ namespace engine {
 // the top.
 class ScrollRect : public Component, public PointerHandler {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(TypeBuilder<ScrollRect> type);
+
     Weak<RectTransform> content;
     Weak<RectTransform> viewport;
     bool horizontal = false;

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -18,6 +19,9 @@ class Graphic;
 // the current selected object.
 class Selectable : public Component, public PointerHandler {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(TypeBuilder<Selectable> type);
+
     enum class Transition { None, ColorTint, SpriteSwap };
     enum class Look { Normal, Highlighted, Pressed, Selected, Disabled };
 

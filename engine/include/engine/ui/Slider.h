@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
@@ -12,6 +13,9 @@ namespace engine {
 // range (and rounded with wholeNumbers); a change notifies onValueChanged with the new value.
 class Slider : public Selectable {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(TypeBuilder<Slider> type);
+
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Direction direction = Direction::LeftToRight;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
@@ -29,6 +30,9 @@ enum class TextAnchor {
 // are labels over a button or over the play area.
 class Text : public Graphic {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(TypeBuilder<Text> type);
+
     Text() { raycastTarget = false; }
 
     std::string text;

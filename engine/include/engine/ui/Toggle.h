@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
@@ -9,6 +10,9 @@ namespace engine {
 // change of the state notifies onValueChanged with the new state, whoever made it.
 class Toggle : public Selectable {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(TypeBuilder<Toggle> type);
+
     UiEvent<bool> onValueChanged;
     Weak<Graphic> graphic;
 

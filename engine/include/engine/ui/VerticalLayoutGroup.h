@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/Text.h"
 
 #include <vector>
@@ -24,6 +25,9 @@ struct RectOffset {
 // drawing, parents before children.
 class VerticalLayoutGroup : public Component {
 public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(TypeBuilder<VerticalLayoutGroup> type);
+
     RectOffset padding;
     float spacing = 0.0f;
     TextAnchor childAlignment = TextAnchor::UpperLeft;

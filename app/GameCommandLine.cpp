@@ -1,0 +1,66 @@
+#include "GameCommandLine.h"
+
+#include "engine/platform/Version.h"
+
+#include <ostream>
+#include <string_view>
+
+namespace doorsworth {
+
+std::optional<int> GameCommandLine::Handle(int argc, const char* const* argv, std::ostream& out,
+                                           std::ostream& err) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg == "--help" || arg == "-h") {
+            out << Usage();
+            return 0;
+        }
+        if (arg == "--version") {
+            out << "doorsworth " << engine::AppVersion() << "\n";
+            return 0;
+        }
+        err << "doorsworth: unknown " << (arg.starts_with('-') ? "option" : "argument") << " '"
+            << arg << "'\n\n"
+            << Usage();
+        return EXIT_BAD_ARGUMENTS;
+    }
+    return std::nullopt;
+}
+
+const char* GameCommandLine::Usage() {
+    return "Usage: doorsworth [--help | --version]\n"
+           "\n"
+           "A game about memory and choice: Didoz walks through the rooms of a haunted\n"
+           "mansion. Every room has a left and a right door, one of them leads on, and the\n"
+           "player must remember the whole path. Floors end in boss fights; there is an\n"
+           "endless mode and timed challenges.\n"
+           "\n"
+           "  -h, --help     this text\n"
+           "  --version      the game's version\n"
+           "\n"
+           "Keys: left and right arrows choose a door; arrows, Enter and Escape drive the\n"
+           "menus; F11 or Alt+Enter toggles fullscreen; F12 saves a screenshot. A click or\n"
+           "tap on either half of the window, a horizontal swipe, a gamepad's stick or d-pad\n"
+           "choose a door too.\n"
+           "\n"
+           "Environment:\n"
+           "  DOORSWORTH_ASSETS=DIR        the assets folder, in place of the installed one\n"
+           "  DOORSWORTH_START_SCENE=Game  go straight to the room scene\n"
+           "  DOORSWORTH_MODE=MODE         with it: campaign, infinite, challenge1, challenge3\n"
+           "                               or challenge5\n"
+           "  DOORSWORTH_LEVEL=N           with it: the campaign floor, 1 to 5, or 99\n"
+           "  DOORSWORTH_PLATFORM=NAME     Android, IPhone, tvOS or Standalone (the default)\n"
+           "  DOORSWORTH_FRAMES=N          run N frames, then quit with status 0\n"
+           "  DOORSWORTH_SCREENSHOT=FILE   with DOORSWORTH_FRAMES: save the last frame\n"
+           "  XDG_DATA_HOME                saves and screenshots go to\n"
+           "                               $XDG_DATA_HOME/doorsworth\n"
+           "\n"
+           "Files: ~/.local/share/doorsworth/SavesDir holds the saves, and\n"
+           "~/.local/share/doorsworth/Screenshots the screenshots; the log goes to the\n"
+           "standard error.\n"
+           "\n"
+           "Exit status: 0 when the game is closed, 1 when it cannot start (no window, missing\n"
+           "or damaged assets), 2 for an unknown option.\n";
+}
+
+} // namespace doorsworth

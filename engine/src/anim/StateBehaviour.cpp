@@ -1,0 +1,11 @@
+#include "engine/anim/StateBehaviour.h"
+
+#include "engine/data/ComponentRegistry.h"
+
+namespace engine {
+
+void StateBehaviour::Describe(TypeBuilder<StateBehaviour> type) {
+    type.Field("state", &StateBehaviour::state).Field("layer", &StateBehaviour::layer);
+}
+
+} // namespace engine
