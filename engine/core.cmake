@@ -7,6 +7,7 @@ target_sources(engine_platform PRIVATE
   src/platform/Log.cpp
   src/platform/Platform.cpp
   src/platform/SystemLanguage.cpp
+  src/platform/UrlOpener.cpp
   src/platform/Version.cpp
   src/time/Time.cpp
 )
@@ -42,6 +43,7 @@ target_sources(engine_core PRIVATE
 target_sources(engine_sdl PRIVATE
   src/sdl/SdlApplication.cpp
   src/sdl/SdlSystemLanguage.cpp
+  src/sdl/SdlUrlOpener.cpp
   src/sdl/SdlVersion.cpp
   src/sdl/SdlWindow.cpp
 )
