@@ -2,6 +2,7 @@
 # resources, data files and the frame loop (engine_world); the headless harness and the
 # registration of every engine type (engine_core); the SDL window and main loop (engine_sdl).
 find_package(yaml-cpp REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
 
 target_sources(engine_platform PRIVATE
   src/platform/Log.cpp
@@ -25,6 +26,7 @@ target_sources(engine_world PRIVATE
   src/data/DataError.cpp
   src/data/DataReader.cpp
   src/data/FieldValue.cpp
+  src/data/JsonWriter.cpp
   src/data/ObjectBuilder.cpp
   src/resources/AssetsFolder.cpp
   src/resources/Resources.cpp
@@ -34,6 +36,8 @@ target_sources(engine_world PRIVATE
   src/scene/Template.cpp
 )
 target_link_libraries(engine_world PRIVATE yaml-cpp)
+# JSON documents are part of the engine's API (engine/data/JsonWriter.h).
+target_link_libraries(engine_world PUBLIC nlohmann_json::nlohmann_json)
 
 target_sources(engine_core PRIVATE
   src/harness/Harness.cpp
