@@ -34,10 +34,10 @@ protected:
     }
     static std::filesystem::path Folder() {
         const char* chosen = std::getenv("DOORSWORTH_SHOTS");
-        std::filesystem::path folder = chosen != nullptr && *chosen != '\0'
-                                           ? std::filesystem::path(chosen)
-                                           : std::filesystem::temp_directory_path() /
-                                                 "doorsworth-road-shots";
+        std::filesystem::path folder =
+            chosen != nullptr && *chosen != '\0'
+                ? std::filesystem::path(chosen)
+                : std::filesystem::temp_directory_path() / "doorsworth-road-shots";
         std::filesystem::create_directories(folder);
         return folder;
     }
