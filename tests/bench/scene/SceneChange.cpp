@@ -18,17 +18,22 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include <time.h>
 #include <unistd.h>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The main thread's own CPU time: on a shared machine wall time mostly measures the others.
+double CpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 bool Alone(const std::string& name) {
     return engine::SceneManager::SceneCount() == 1 &&
@@ -49,7 +54,7 @@ bool StepUntilAlone(engine::Harness& harness, const std::string& name) {
 // every frame offscreen at 1920 x 1080. From a campaign floor ("Game") it goes to FROM's
 // successor TO (default "Boss", or "MainMenu" where the boss scene does not exist), and prints
 // the frames the loading display stayed against its minimum, and the longest frame of the
-// change with where it fell.
+// change (the main thread's CPU time) with where it fell.
 // Usage: doorsworth-scene-change [--logic] [TO]
 int main(int argc, char** argv) {
     const auto folder = std::filesystem::temp_directory_path() /
@@ -103,10 +108,9 @@ int main(int argc, char** argv) {
         int shown = 0;
         float minimum = 0.0f;
         while (frames < 1200) {
-            const auto start = Clock::now();
+            const double start = CpuMilliseconds();
             harness.Step();
-            const double ms =
-                std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            const double ms = CpuMilliseconds() - start;
             ++frames;
             if (ms > longest) {
                 longest = ms;
@@ -126,10 +130,9 @@ int main(int argc, char** argv) {
         }
         // A few frames of the new scene alone: its first drawings count too.
         for (int i = 0; i < 10; ++i) {
-            const auto start = Clock::now();
+            const double start = CpuMilliseconds();
             harness.Step();
-            const double ms =
-                std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            const double ms = CpuMilliseconds() - start;
             ++frames;
             if (ms > longest) {
                 longest = ms;
@@ -139,8 +142,9 @@ int main(int argc, char** argv) {
         const int minimumFrames = static_cast<int>(minimum * 60.0f + 0.5f);
         std::printf("Game -> %s: loading display %d frames for a minimum of %d (%.2f s): %+d\n",
                     to.c_str(), shown, minimumFrames, minimum, shown - minimumFrames);
-        std::printf("longest frame %.1f ms, frame %d of %d (the new scene alone from frame %d)\n",
-                    longest, longestAt, frames, frames - 10 + 1);
+        std::printf(
+            "longest frame %.1f ms of CPU, frame %d of %d (the new scene alone from frame %d)\n",
+            longest, longestAt, frames, frames - 10 + 1);
         status = Alone(to) ? 0 : 1;
     }
     doorsworth::GameProgression::ResetInstance();
