@@ -13,9 +13,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderHost.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SdlRenderBackend.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/sdl/SdlRenderBackend.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -5,7 +5,7 @@
 
 #include "engine/render/RenderHost.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SdlRenderBackend.h"
+#include "engine/sdl/SdlRenderBackend.h"
 
 #include <gtest/gtest.h>
 
