@@ -16,8 +16,7 @@ std::optional<BossFights> BossFights::Read(const std::filesystem::path& assetsFo
     const std::filesystem::path file = assetsFolder / "Resources" / "Bosses" / "BossResources.yaml";
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        error = "no " + file.string();
-        return std::nullopt;
+        return std::nullopt; // a data folder without bosses
     }
     std::stringstream text;
     text << in.rdbuf();

@@ -18,7 +18,8 @@ struct BossFights {
     };
     std::vector<Fight> levels;
 
-    // The table of an assets folder; none, with the reason in `error`, when it cannot be read.
+    // The table of an assets folder; none when the folder has none, or, with the reason in
+    // `error`, when it cannot be read.
     static std::optional<BossFights> Read(const std::filesystem::path& assetsFolder,
                                           std::string& error);
     // The hidden sequence a profile's seed gives the boss of `levelID`, as the fight draws it.

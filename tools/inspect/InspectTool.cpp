@@ -27,15 +27,15 @@ GameInfo GameInfoOfSeed(const InspectOptions& options) {
                     Constants::FIRST_LEVEL_ID, 0, Constants::FIRST_LEVEL_ID);
 }
 
-// The boss table of the game's assets; none (with a warning) when it cannot be read, and the
-// floors are written without their bosses.
+// The boss table of the game's assets; none when it cannot be read, and the floors are written
+// without their bosses. An assets folder without the table says nothing; a damaged one warns.
 std::optional<BossFights> BossesFor(const InspectOptions& options,
                                     const std::filesystem::path& executable) {
     const std::filesystem::path assets =
         options.assets ? *options.assets : engine::FindAssetsFolder(executable);
     std::string error;
     auto bosses = BossFights::Read(assets, error);
-    if (!bosses) {
+    if (!bosses && !error.empty()) {
         engine::Log::Warning("doorsworth-inspect: cannot read the boss table (" + error +
                              "); the floors go without their bosses");
     }
