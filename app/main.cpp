@@ -1,6 +1,7 @@
 #include "GameCommandLine.h"
 #include "dev/DeveloperStart.h"
 #include "engine/app/Application.h"
+#include "engine/core/EngineContext.h"
 #include "startup/GameComponents.h"
 
 #include <iostream>
@@ -9,6 +10,8 @@ int main(int argc, char** argv) {
     if (auto status = doorsworth::GameCommandLine::Handle(argc, argv, std::cout, std::cerr)) {
         return *status;
     }
+    // The engine's state for the whole run, in one object (the game's services follow).
+    engine::EngineContext::Scope engineContext;
     engine::AppSettings settings;
     settings.title = "Doorsworth";
     // The names packaging/ gives the desktop entry (StartupWMClass and its file name).

@@ -1,5 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -18,24 +19,30 @@ namespace engine {
 
 namespace {
 
-RenderSystem* g_current = nullptr;
+// The render system installed in the current engine context.
+struct CurrentRenderSystem {
+    RenderSystem* system = nullptr;
+};
+RenderSystem*& Installed() {
+    return EngineContext::Current().State().Get<CurrentRenderSystem>().system;
+}
 
 } // namespace
 
 RenderSystem::RenderSystem(Renderer& renderer, ImageCodec& codec, FontBackend& fonts)
     : renderer_(renderer), codec_(codec), fonts_(fonts), textures_(renderer, codec),
-      previous_(g_current) {
-    g_current = this;
+      previous_(Installed()) {
+    Installed() = this;
     Screen::SetSize(renderer_.OutputSize());
 }
 
 RenderSystem::~RenderSystem() {
-    if (g_current == this)
-        g_current = previous_;
+    if (Installed() == this)
+        Installed() = previous_;
 }
 
 RenderSystem* RenderSystem::Current() {
-    return g_current;
+    return Installed();
 }
 
 void RenderSystem::BeginFrame() {

@@ -1,5 +1,6 @@
 #include "engine/time/Time.h"
 
+#include "engine/core/EngineContext.h"
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -17,8 +18,7 @@ struct Clock {
     float scale = 1.0f;
 };
 Clock& State() {
-    static Clock clock;
-    return clock;
+    return EngineContext::Current().State().Get<Clock>();
 }
 } // namespace
 
