@@ -41,9 +41,9 @@ void Call(const std::function<void()>& hook) {
     }
 }
 
-bool IsMobilePlatform() {
-    const engine::PlatformId platform = engine::Platform::Current();
-    return platform == engine::PlatformId::Android || platform == engine::PlatformId::IPhone;
+// Phones vibrate; a desktop rumbles the pads that can. Apple TV has neither.
+bool PlatformVibrates() {
+    return engine::Platform::Current() != engine::PlatformId::TvOS;
 }
 
 } // namespace
@@ -101,7 +101,7 @@ void Boot::BootGame() {
     InitStats();
     InitAnalytics();
     InitMenus();
-    if (IsMobilePlatform()) {
+    if (PlatformVibrates()) {
         InitVibrations();
     }
     LaunchGame();

@@ -30,7 +30,7 @@ public:
         std::function<void()> StartAnalytics;
         // Creates the "InputMenu" object with its menu input and the menu navigator.
         std::function<void()> StartMenus;
-        // Creates the vibration service (mobile platforms).
+        // Creates the vibration service (phones and desktop).
         std::function<void()> StartVibrations;
     };
     static void SetServices(Services services);

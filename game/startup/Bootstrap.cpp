@@ -4,6 +4,8 @@
 #include "loc/FolderTextSource.h"
 #include "loc/Loc.h"
 #include "services/AnalyticsManager.h"
+#include "services/NotificationManager.h"
+#include "services/Vibrations.h"
 #include "startup/Boot.h"
 
 #include "engine/core/GameObject.h"
@@ -22,7 +24,9 @@ void ApplyForcedLanguage(const std::string& language) {
 
 // Clears the game's scheduled local notifications and schedules "NotPlayedFor3Days",
 // "NotPlayedFor7Days" and "NotPlayedFor30Days" at now plus 3, 7 and 30 days.
-void RescheduleReminders() {}
+void RescheduleReminders() {
+    NotificationManager::Instance().RescheduleReminders();
+}
 
 // Creates the persistent audio object and starts its routine that applies the stored volumes
 // one frame later.
@@ -39,8 +43,10 @@ void StartAnalytics() {
 // KeepFocus, switched on, on desktop), then the menu navigator.
 void StartMenus() {}
 
-// Creates the vibration service (the start-up asks for it on phones only).
-void StartVibrations() {}
+// Creates the vibration service (phones vibrate, desktop pads rumble).
+void StartVibrations() {
+    Vibrations::Touch();
+}
 
 } // namespace
 

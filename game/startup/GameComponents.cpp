@@ -5,6 +5,7 @@
 #include "loc/LocComponents.h"
 #include "scene/SceneComponents.h"
 #include "services/AchievementComponents.h"
+#include "services/Version.h"
 #include "startup/Bootstrap.h"
 
 #include "engine/data/ComponentRegistry.h"
@@ -14,6 +15,7 @@ namespace doorsworth {
 void RegisterGameComponents() {
     engine::ComponentRegistry::Register<Bootstrap>("Bootstrap");
     engine::ComponentRegistry::Register<LoggerTester>("LoggerTester");
+    engine::ComponentRegistry::Register<Version>("Version");
     RegisterLocComponents();
     RegisterSceneComponents();
     RegisterAudioComponents();

@@ -10,3 +10,10 @@ add_executable(doorsworth-room-walk scene/RoomBench.cpp scene/RoomWalk.cpp)
 target_link_libraries(doorsworth-room-walk PRIVATE game engine_sdl)
 target_include_directories(doorsworth-room-walk PRIVATE scene)
 doorsworth_warnings(doorsworth-room-walk)
+
+# Run: doorsworth-room-frame [--frames N] [--size WxH] [--dump DIR] [--shot FILE] [--raw FILE];
+# the game's side of the room frame in scripts/bench, and the frame the bare floor draws.
+add_executable(doorsworth-room-frame scene/RoomBench.cpp scene/RoomFrame.cpp)
+target_link_libraries(doorsworth-room-frame PRIVATE game engine_sdl PkgConfig::SCENE_BENCH_SDL)
+target_include_directories(doorsworth-room-frame PRIVATE scene)
+doorsworth_warnings(doorsworth-room-frame)

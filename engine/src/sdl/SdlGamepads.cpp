@@ -120,4 +120,21 @@ bool SdlGamepads::Handle(const SDL_Event& event) {
     }
 }
 
+bool SdlGamepads::Rumble(float lowFrequency, float highFrequency, int milliseconds) {
+    const auto strength = [](float value) {
+        return static_cast<Uint16>(std::clamp(value, 0.0f, 1.0f) * 65535.0f);
+    };
+    bool rumbled = false;
+    for (auto& [id, pad] : pads_) {
+        if (SDL_GameControllerHasRumble(pad) == SDL_FALSE) {
+            continue;
+        }
+        if (SDL_GameControllerRumble(pad, strength(lowFrequency), strength(highFrequency),
+                                     static_cast<Uint32>(std::max(0, milliseconds))) == 0) {
+            rumbled = true;
+        }
+    }
+    return rumbled;
+}
+
 } // namespace engine

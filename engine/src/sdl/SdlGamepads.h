@@ -33,6 +33,8 @@ public:
     // Returns whether the event was a pad event it handled.
     bool Handle(const SDL_Event& event);
     int Count() const { return static_cast<int>(pads_.size()); }
+    // Rumbles every open pad that has rumble motors (strengths 0 to 1); true when one did.
+    bool Rumble(float lowFrequency, float highFrequency, int milliseconds);
 
 private:
     InputState& state_;

@@ -4,6 +4,8 @@
 #include "engine/render/SdlRenderBackend.h"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine::sdl {
@@ -15,11 +17,16 @@ namespace {
 // again.
 class SdlTexture : public Texture {
 public:
-    SdlTexture(SDL_Texture* texture, int w, int h, std::weak_ptr<const int> rendererAlive)
-        : texture_(texture), w_(w), h_(h), rendererAlive_(std::move(rendererAlive)) {}
+    SdlTexture(SDL_Texture* texture, int w, int h, bool opaque,
+               std::weak_ptr<const int> rendererAlive)
+        : texture_(texture), w_(w), h_(h), opaque_(opaque),
+          rendererAlive_(std::move(rendererAlive)) {}
     ~SdlTexture() override {
-        if (!rendererAlive_.expired())
+        if (!rendererAlive_.expired()) {
             SDL_DestroyTexture(texture_);
+            if (tinted_)
+                SDL_DestroyTexture(tinted_);
+        }
     }
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
@@ -27,13 +34,109 @@ public:
     int Width() const override { return w_; }
     int Height() const override { return h_; }
     SDL_Texture* Native() const { return texture_; }
+    // Every pixel of the picture is fully opaque.
+    bool Opaque() const { return opaque_; }
+
+    // The texture to draw with the colour `rgb` multiplied in: for an opaque picture, a copy with
+    // the tint baked in once the same tint comes twice in a row (a tinted wall), since modulating
+    // every pixel of every frame costs the software renderer more than the copy itself; otherwise
+    // the picture itself, modulated as it is drawn. A translucent picture is never baked: SDL
+    // rounds a modulated blend and a blend of a modulated copy differently.
+    SDL_Texture* Tinted(SDL_Renderer* renderer, std::uint32_t rgb, bool& baked) {
+        baked = false;
+        if (rgb == WHITE || !opaque_)
+            return texture_;
+        if (tinted_ && tintedRgb_ == rgb) {
+            baked = true;
+            return tinted_;
+        }
+        const bool repeated = lastRgb_ == rgb;
+        lastRgb_ = rgb;
+        if (!repeated)
+            return texture_;
+        if (SDL_Texture* copy = Bake(renderer, rgb)) {
+            if (tinted_)
+                SDL_DestroyTexture(tinted_);
+            tinted_ = copy;
+            tintedRgb_ = rgb;
+            baked = true;
+            return tinted_;
+        }
+        return texture_;
+    }
+
+    static constexpr std::uint32_t WHITE = 0xFFFFFF;
 
 private:
+    // Draws the picture modulated by `rgb` into a texture of its own.
+    SDL_Texture* Bake(SDL_Renderer* renderer, std::uint32_t rgb) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer, &info) != 0 ||
+            (info.flags & SDL_RENDERER_TARGETTEXTURE) == 0)
+            return nullptr;
+        SDL_Texture* copy =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w_, h_);
+        if (!copy)
+            return nullptr;
+        SDL_Texture* target = SDL_GetRenderTarget(renderer);
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer, &clip);
+        const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+        bool ok = SDL_SetRenderTarget(renderer, copy) == 0;
+        if (ok) {
+            SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(texture_, static_cast<Uint8>(rgb >> 16),
+                                   static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb));
+            SDL_SetTextureAlphaMod(texture_, 255);
+            ok = SDL_RenderCopy(renderer, texture_, nullptr, nullptr) == 0;
+            SDL_SetTextureColorMod(texture_, 255, 255, 255);
+        }
+        SDL_SetRenderTarget(renderer, target);
+        SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+        if (!ok) {
+            SDL_DestroyTexture(copy);
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(copy, ScaleModeOf(texture_));
+        return copy;
+    }
+
+    static SDL_ScaleMode ScaleModeOf(SDL_Texture* texture) {
+        SDL_ScaleMode mode = SDL_ScaleModeNearest;
+        SDL_GetTextureScaleMode(texture, &mode);
+        return mode;
+    }
+
     SDL_Texture* texture_;
     int w_;
     int h_;
+    bool opaque_;
+    SDL_Texture* tinted_ = nullptr;
+    std::uint32_t tintedRgb_ = WHITE;
+    std::uint32_t lastRgb_ = WHITE;
     std::weak_ptr<const int> rendererAlive_;
 };
+
+bool FullyOpaque(const Bitmap& image) {
+    const std::uint8_t* p = image.Data();
+    const std::size_t bytes = static_cast<std::size_t>(image.Pitch()) * image.Height();
+    for (std::size_t i = 3; i < bytes; i += 4) {
+        if (p[i] != 255)
+            return false;
+    }
+    return true;
+}
+
+// Whole pixels for a picture drawn at its own size: layout arithmetic leaves rectangles like
+// 1920.00012 x 839.999939, which SDL would draw one row short through its slow scaling path.
+std::optional<SDL_Rect> UnscaledRect(const SDL_FRect& dst, int sourceW, int sourceH) {
+    constexpr float SAME_SIZE = 0.01f;
+    if (std::abs(dst.w - static_cast<float>(sourceW)) >= SAME_SIZE ||
+        std::abs(dst.h - static_cast<float>(sourceH)) >= SAME_SIZE)
+        return std::nullopt;
+    return SDL_Rect{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                    sourceW, sourceH};
+}
 
 SDL_FRect ToSdl(const RectF& r) {
     return {r.x, r.y, r.w, r.h};
@@ -90,7 +193,8 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Bitmap& image) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::make_shared<SdlTexture>(texture, image.Width(), image.Height(), alive_);
+    return std::make_shared<SdlTexture>(texture, image.Width(), image.Height(), FullyOpaque(image),
+                                        alive_);
 }
 
 void SdlRenderer::BeginFrame(Color c) {
@@ -106,32 +210,48 @@ void SdlRenderer::Draw(const TextureDraw& draw) {
     if (!renderer_ || !draw.texture)
         return;
     // Every texture this renderer hands out is an SdlTexture.
-    SDL_Texture* texture = static_cast<const SdlTexture*>(draw.texture)->Native();
-    SDL_SetTextureColorMod(texture, Color::ToByte(draw.tint.r), Color::ToByte(draw.tint.g),
-                           Color::ToByte(draw.tint.b));
-    SDL_SetTextureAlphaMod(texture, Color::ToByte(draw.tint.a));
-    SDL_Rect src;
+    auto* picture = const_cast<SdlTexture*>(static_cast<const SdlTexture*>(draw.texture));
+    const std::uint32_t rgb = static_cast<std::uint32_t>(Color::ToByte(draw.tint.r)) << 16 |
+                              static_cast<std::uint32_t>(Color::ToByte(draw.tint.g)) << 8 |
+                              Color::ToByte(draw.tint.b);
+    bool baked = false;
+    SDL_Texture* texture = picture->Tinted(renderer_, rgb, baked);
+    if (baked)
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+    else
+        SDL_SetTextureColorMod(texture, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                               static_cast<Uint8>(rgb));
+    const Uint8 alpha = Color::ToByte(draw.tint.a);
+    SDL_SetTextureAlphaMod(texture, alpha);
+    // An opaque picture drawn opaque covers what lies below: copying beats blending.
+    SDL_SetTextureBlendMode(texture, picture->Opaque() && alpha == 255 ? SDL_BLENDMODE_NONE
+                                                                       : SDL_BLENDMODE_BLEND);
+    SDL_Rect src{0, 0, picture->Width(), picture->Height()};
     if (draw.source) {
         src = {static_cast<int>(std::lround(draw.source->x)),
                static_cast<int>(std::lround(draw.source->y)),
                static_cast<int>(std::lround(draw.source->w)),
                static_cast<int>(std::lround(draw.source->h))};
     }
+    const SDL_Rect* from = draw.source ? &src : nullptr;
     const SDL_FRect dst = ToSdl(draw.dest);
     const int flip = (draw.flipX ? SDL_FLIP_HORIZONTAL : 0) | (draw.flipY ? SDL_FLIP_VERTICAL : 0);
-    if (draw.angleDegrees == 0.0f && flip == 0)
-        SDL_RenderCopyF(renderer_, texture, draw.source ? &src : nullptr, &dst);
-    else {
+    if (draw.angleDegrees == 0.0f && flip == 0) {
+        if (const auto whole = UnscaledRect(dst, src.w, src.h))
+            SDL_RenderCopy(renderer_, texture, from, &*whole);
+        else
+            SDL_RenderCopyF(renderer_, texture, from, &dst);
+    } else {
         const SDL_FPoint centre{dst.w * draw.pivotX, dst.h * draw.pivotY};
-        SDL_RenderCopyExF(renderer_, texture, draw.source ? &src : nullptr, &dst, draw.angleDegrees,
-                          &centre, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(renderer_, texture, from, &dst, draw.angleDegrees, &centre,
+                          static_cast<SDL_RendererFlip>(flip));
     }
 }
 
 void SdlRenderer::FillRect(const RectF& rect, Color c) {
     if (!renderer_)
         return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
                            Color::ToByte(c.a));
     const SDL_FRect r = ToSdl(rect);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <time.h>
 
 namespace engine {
@@ -19,6 +20,11 @@ struct Clock {
 };
 Clock& State() {
     return EngineContext::Current().State().Get<Clock>();
+}
+// The calendar's time when a test fixes it; outside Clock, so that Reset leaves it.
+std::optional<std::time_t>& LocalNowOverride() {
+    static std::optional<std::time_t> now;
+    return now;
 }
 } // namespace
 
@@ -55,10 +61,14 @@ std::int64_t Time::TickCount() {
 }
 
 std::tm Time::LocalNow() {
-    std::time_t now = std::time(nullptr);
+    std::time_t now = LocalNowOverride().value_or(std::time(nullptr));
     std::tm local{};
     localtime_r(&now, &local);
     return local;
+}
+
+void Time::SetLocalNowOverride(std::optional<std::time_t> now) {
+    LocalNowOverride() = now;
 }
 
 void Time::BeginFrame(double realSecondsElapsed) {

@@ -26,12 +26,11 @@ namespace doorsworth::bench {
 
 namespace {
 
-constexpr engine::PixelSize FRAME_SIZE{1920, 1080};
 constexpr int MAX_FRAMES_PER_ROOM = 600;
 
 } // namespace
 
-RoomBench::RoomBench(Mode mode, bool record) {
+RoomBench::RoomBench(Mode mode, bool record, engine::PixelSize size) {
     folder_ = std::filesystem::temp_directory_path() /
               ("doorsworth-room-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder_);
@@ -41,9 +40,8 @@ RoomBench::RoomBench(Mode mode, bool record) {
     harness_ = std::make_unique<engine::Harness>();
     RegisterGameComponents();
     engine::Engine::AddSystem(input_, engine::InputSystem::ORDER);
-    engine::Screen::SetSize(FRAME_SIZE);
-    auto recording =
-        std::make_unique<RecordingRenderer>(engine::CreateOffscreenSdlRenderer(FRAME_SIZE));
+    engine::Screen::SetSize(size);
+    auto recording = std::make_unique<RecordingRenderer>(engine::CreateOffscreenSdlRenderer(size));
     recorder = recording.get();
     recorder->recording = record;
     host_ = std::make_unique<engine::RenderHost>(

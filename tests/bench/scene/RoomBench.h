@@ -6,6 +6,7 @@
 
 #include "engine/harness/Harness.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/PixelSize.h"
 #include "engine/render/RenderHost.h"
 
 #include <filesystem>
@@ -14,15 +15,15 @@
 namespace doorsworth::bench {
 
 // The shipped "Game" scene run as the app runs it, with the software renderer drawing
-// offscreen at 1920 x 1080 every frame, on a fresh data folder of its own (removed at the
-// end). `recorder` stays owned by the render host.
+// offscreen (1920 x 1080 unless asked otherwise) every frame, on a fresh data folder of its own
+// (removed at the end). `recorder` stays owned by the render host.
 class RoomBench {
 public:
     enum class Mode { Campaign, Infinite };
 
     // `record`: keep the pictures and draw calls for a bare SDL replay; off for a memory
     // figure that should be the game's own.
-    RoomBench(Mode mode, bool record);
+    RoomBench(Mode mode, bool record, engine::PixelSize size = {1920, 1080});
     ~RoomBench();
     RoomBench(const RoomBench&) = delete;
     RoomBench& operator=(const RoomBench&) = delete;

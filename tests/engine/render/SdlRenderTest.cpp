@@ -106,6 +106,39 @@ TEST(SdlRendererTest, DrawsTintedMirroredTexturesAndReadsThemBack) {
     ExpectNear(frame.At(62, 30), {0, 1, 0, 1});
 }
 
+// Layout arithmetic gives a picture drawn at its own size rectangles a hair off whole pixels;
+// the picture must still cover exactly its own rows and columns, and a tint that stays (baked
+// into a copy from the second frame on) must give the same pixels as the first, modulated frame.
+TEST(SdlRendererTest, UnscaledPicturesLandOnWholePixelsAndKeepTheirTint) {
+    auto renderer = CreateOffscreenSdlRenderer({16, 16});
+    ASSERT_TRUE(renderer);
+    Bitmap picture(8, 8, {0.8f, 0.6f, 0.4f, 1.0f});
+    picture.Set(0, 7, {0.2f, 0.2f, 0.2f, 1.0f}); // the last row's first pixel
+    auto texture = renderer->CreateTexture(picture);
+    ASSERT_TRUE(texture);
+    std::vector<Bitmap> frames;
+    for (int i = 0; i < 3; ++i) {
+        renderer->BeginFrame(Color::Black());
+        TextureDraw draw;
+        draw.texture = texture.get();
+        draw.dest = {3.99997f, 4.00003f, 8.00012f, 7.999939f};
+        draw.tint = {0.5f, 1.0f, 0.5f, 1.0f};
+        renderer->Draw(draw);
+        frames.push_back(renderer->ReadPixels());
+        renderer->EndFrame();
+    }
+    for (const Bitmap& frame : frames) {
+        ExpectNear(frame.At(4, 4), {0.4f, 0.6f, 0.2f, 1}, 0.01f);
+        ExpectNear(frame.At(11, 10), {0.4f, 0.6f, 0.2f, 1}, 0.01f);
+        ExpectNear(frame.At(4, 11), {0.1f, 0.2f, 0.1f, 1}, 0.01f); // the last row is drawn
+        ExpectNear(frame.At(12, 12), Color::Black());
+        ExpectNear(frame.At(3, 3), Color::Black());
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                ASSERT_EQ(frame.At(x, y), frames[0].At(x, y)) << x << ", " << y;
+    }
+}
+
 TEST(SdlRendererTest, TexturesMayOutliveTheirRenderer) {
     auto renderer = CreateOffscreenSdlRenderer({8, 8});
     ASSERT_TRUE(renderer);

@@ -64,7 +64,7 @@ TEST_F(BootTest, FirstStartRunsEveryStepInOrderAndSchedulesNoReminder) {
     const std::vector<std::string> expected{
         "SeedRandom", "ConfigureEngine", "ConfigureLogger", "InitLoc",       "InitNotifications",
         "InitAudio",  "audio",           "InitStats",       "InitAnalytics", "analytics",
-        "InitMenus",  "menus",           "LaunchGame"};
+        "InitMenus",  "menus",           "InitVibrations",  "vibrations",    "LaunchGame"};
     EXPECT_EQ(log, expected);
 
     EXPECT_TRUE(Store().HasKey("firstBoot"));
@@ -136,14 +136,15 @@ TEST_F(BootTest, ForcedLanguageIsHandedOverOnlyWhenStored) {
     }
 }
 
-TEST_F(BootTest, VibrationsStartOnPhonesOnly) {
+// Phones vibrate and desktop pads rumble; Apple TV has nothing to shake.
+TEST_F(BootTest, VibrationsStartWhereSomethingCanVibrate) {
     struct Case {
         engine::PlatformId platform;
         bool vibrations;
     };
     for (const Case& c :
          {Case{engine::PlatformId::Android, true}, Case{engine::PlatformId::IPhone, true},
-          Case{engine::PlatformId::TvOS, false}, Case{engine::PlatformId::Standalone, false}}) {
+          Case{engine::PlatformId::TvOS, false}, Case{engine::PlatformId::Standalone, true}}) {
         StartAgain();
         engine::Platform::SetOverride(c.platform);
         Boot::Touch();

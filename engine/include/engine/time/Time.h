@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 
 namespace engine {
 
@@ -30,6 +31,8 @@ public:
     static std::int64_t TickCount();
     // The local calendar date and time now.
     static std::tm LocalNow();
+    // Tests: LocalNow reads this moment instead of the system clock; std::nullopt goes back.
+    static void SetLocalNowOverride(std::optional<std::time_t> now);
 
     // Called by the loop at the start of every frame with the real seconds since the last one.
     static void BeginFrame(double realSecondsElapsed);

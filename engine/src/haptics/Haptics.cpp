@@ -1,0 +1,33 @@
+#include "engine/haptics/Haptics.h"
+
+namespace engine {
+
+namespace {
+
+// What a run without the SDL backend has: no motor, no pad.
+class NoHaptics final : public Haptics {
+public:
+    void VibrateDevice() override {}
+    bool RumbleGamepads(float, float, int) override { return false; }
+};
+
+std::unique_ptr<Haptics>& Slot() {
+    static std::unique_ptr<Haptics> haptics;
+    return haptics;
+}
+
+} // namespace
+
+Haptics& Haptics::Instance() {
+    auto& haptics = Slot();
+    if (!haptics) {
+        haptics = std::make_unique<NoHaptics>();
+    }
+    return *haptics;
+}
+
+void Haptics::SetInstance(std::unique_ptr<Haptics> haptics) {
+    Slot() = std::move(haptics);
+}
+
+} // namespace engine

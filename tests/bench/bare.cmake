@@ -1,0 +1,10 @@
+# The bare SDL2 programs scripts/bench measures the game against: plain SDL2, no engine code,
+# each doing the least work that gives the same result as its game measure.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(BARE_BENCH_SDL REQUIRED IMPORTED_TARGET sdl2)
+function(doorsworth_bare name source)
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE PkgConfig::BARE_BENCH_SDL)
+  doorsworth_warnings(${name})
+endfunction()
+doorsworth_bare(bare-room-frame bare/BareRoomFrame.cpp)
