@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # help-and-options.sh MAN_DIR PROGRAM...
 # Each program prints its usage for --help and -h (status 0), refuses an unknown option with
-# its usage (status 2), and names in --help exactly the options its man page names.
+# its usage (status 2), and names in --help exactly the options and DOORSWORTH_ variables its
+# man page names.
 set -uo pipefail
 man_dir=$1
 shift
@@ -13,8 +14,8 @@ fail() {
     echo "FAIL: $*" >&2
     failures=$((failures + 1))
 }
-# The long options a text names, one a line, sorted.
-options_in() { grep -oE -- '--[a-z][a-z-]*[a-z]' | sort -u; }
+# The long options and the game's variables a text names, one a line, sorted.
+options_in() { grep -oE -- '--[a-z][a-z-]*[a-z]|DOORSWORTH_[A-Z_]*[A-Z]' | sort -u; }
 
 for program in "$@"; do
     name=$(basename "$program")
@@ -39,7 +40,7 @@ for program in "$@"; do
     sed 's/\\-/-/g' "$page" | options_in >"$tmp/man-options"
     options_in <"$tmp/help" >"$tmp/help-options"
     if ! diff -u "$tmp/man-options" "$tmp/help-options" >"$tmp/diff"; then
-        fail "$name: the options of $(basename "$page") (-) and of --help (+) differ"
+        fail "$name: what $(basename "$page") (-) and --help (+) name differs"
         cat "$tmp/diff" >&2
     fi
 done
