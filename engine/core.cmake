@@ -22,6 +22,7 @@ target_sources(engine_core PRIVATE
   src/platform/Log.cpp
   src/platform/Platform.cpp
   src/platform/SystemLanguage.cpp
+  src/platform/UrlOpener.cpp
   src/platform/Version.cpp
   src/resources/AssetsFolder.cpp
   src/resources/Resources.cpp
@@ -36,6 +37,7 @@ target_link_libraries(engine_core PRIVATE yaml-cpp)
 target_sources(engine_sdl PRIVATE
   src/sdl/SdlApplication.cpp
   src/sdl/SdlSystemLanguage.cpp
+  src/sdl/SdlUrlOpener.cpp
   src/sdl/SdlVersion.cpp
   src/sdl/SdlWindow.cpp
 )

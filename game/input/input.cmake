@@ -1,7 +1,12 @@
-# The gameplay input: keyboard, mouse and the TV remote turned into door choices.
+# The gameplay input (keyboard, mouse and the TV remote turned into door choices) and the menu
+# input (directions, confirm and back for the menus).
 target_sources(game_input PRIVATE
   input/InputAppleTV.cpp
   input/InputKeyboard.cpp
+  input/InputMenu.cpp
+  input/InputMenuAppleTV.cpp
   input/InputMouse.cpp
   input/Inputs.cpp
+  input/KeepFocus.cpp
+  input/MenuNavigator.cpp
 )

@@ -18,6 +18,7 @@
 #include "scene/RoomView.h"
 #include "scene/SpriteExtensionLoader.h"
 #include "scene/VisualTimer.h"
+#include "ui/Menus.h"
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
@@ -246,12 +247,7 @@ void GameController::OnLevelCompleted(int levelID) {
         engine::Time::SetTimeScale(0.0f);
         return;
     }
-    // The scene change to the boss fight is not wired up yet: the request is logged and the
-    // floor starts again, so the game stays playable.
-    engine::Log::Plain(std::string("GameController: GotoScene ") + Constants::SceneBossFight);
-    if (level != nullptr) {
-        level->RestartLevel(true);
-    }
+    Menus::GotoScene(Constants::SceneBossFight);
 }
 
 void GameController::OnAnimationCompleted(const std::string& animName) {

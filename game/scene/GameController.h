@@ -2,6 +2,7 @@
 
 #include "core/Door.h"
 #include "core/EventConnection.h"
+#include "input/DefaultMenuSource.h"
 #include "scene/GameTimer.h"
 #include "services/RoomFacts.h"
 
@@ -33,7 +34,9 @@ class VisualTimer;
 //
 // The references are set up with the scene and point into it. The game belongs to the process
 // (Game::Start) and outlives the scene; the level is one of its floors.
-class GameController : public engine::Component, public RoomFactsProvider {
+class GameController : public engine::Component,
+                       public RoomFactsProvider,
+                       public DefaultMenuSource {
 public:
     // Its fields and named operations, for the ComponentRegistry.
     static void Describe(engine::TypeBuilder<GameController> type);
@@ -75,7 +78,7 @@ public:
 
     doorsworth::Game* Game() const { return game; }
     RoomView* CurrentRoomView() const { return currentRoomView.Get(); }
-    engine::GameObject* DefaultMenu() const { return defaultMenu.Get(); }
+    engine::GameObject* DefaultMenu() const override { return defaultMenu.Get(); }
     doorsworth::Level* Level() const { return level; }
     GameTimer* Timer() const { return timer.get(); }
     bool ProcessInputs() const { return processInputs; }

@@ -1,15 +1,21 @@
 #include "startup/Bootstrap.h"
 
 #include "audio/AudioManager.h"
+#include "input/InputMenu.h"
+#include "input/InputMenuAppleTV.h"
+#include "input/KeepFocus.h"
 #include "loc/FolderTextSource.h"
 #include "loc/Loc.h"
 #include "services/AnalyticsManager.h"
 #include "services/NotificationManager.h"
 #include "services/Vibrations.h"
 #include "startup/Boot.h"
+#include "ui/Menus.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 
 #include <memory>
 #include <utility>
@@ -41,7 +47,22 @@ void StartAnalytics() {
 
 // Creates the "InputMenu" object with InputMenuAppleTV on tvOS or InputMenu elsewhere (plus
 // KeepFocus, switched on, on desktop), then the menu navigator.
-void StartMenus() {}
+void StartMenus() {
+    // Made straight in the kept scene: the first scene is replaced before any Start runs.
+    engine::GameObject& input =
+        engine::GameObject::Create("InputMenu", engine::SceneManager::KeptScene());
+    const engine::PlatformId platform = engine::Platform::Current();
+    if (platform == engine::PlatformId::TvOS) {
+        input.AddComponent<InputMenuAppleTV>();
+    } else {
+        input.AddComponent<InputMenu>();
+    }
+    if (platform != engine::PlatformId::Android && platform != engine::PlatformId::IPhone) {
+        KeepFocus::SetActive(true);
+        input.AddComponent<KeepFocus>();
+    }
+    Menus::Touch();
+}
 
 // Creates the vibration service (phones vibrate, desktop pads rumble).
 void StartVibrations() {

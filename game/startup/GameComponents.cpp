@@ -4,9 +4,11 @@
 #include "core/LoggerTester.h"
 #include "loc/LocComponents.h"
 #include "scene/SceneComponents.h"
+#include "screens/ScreenComponents.h"
 #include "services/AchievementComponents.h"
 #include "services/Version.h"
 #include "startup/Bootstrap.h"
+#include "ui/UiComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
 
@@ -20,6 +22,8 @@ void RegisterGameComponents() {
     RegisterSceneComponents();
     RegisterAudioComponents();
     RegisterAchievementComponents();
+    RegisterUiComponents();
+    RegisterScreenComponents();
 }
 
 } // namespace doorsworth

@@ -314,4 +314,18 @@ bool InputState::GetGamepadButtonDown(GamepadButton button) const {
         pads_, [button](const auto& p) { return p.second.buttons[Index(button)].down; });
 }
 
+float InputState::GetGamepadAxis(GamepadAxis axis) const {
+    if (axis < GamepadAxis::LeftX || axis >= GamepadAxis::Count) {
+        return 0.0f;
+    }
+    float furthest = 0.0f;
+    for (const auto& entry : pads_) {
+        const float value = entry.second.axes[Index(axis)];
+        if (std::fabs(value) > std::fabs(furthest)) {
+            furthest = value;
+        }
+    }
+    return furthest;
+}
+
 } // namespace engine

@@ -109,6 +109,8 @@ void Unload(Scene& scene) {
         s.active = s.scenes.empty() ? nullptr : s.scenes.front().get();
     }
     const Scene& gone = *owned;
+    // One line per change, so that a player's log shows the road taken.
+    Log::Plain("Scene: unloaded " + gone.Name());
     Notify(s.unloaded, gone);
 }
 
@@ -126,6 +128,7 @@ void Activate(Request& request) {
         s.active = &placed;
     }
     ObjectBuilder::BuildScene(*request.data, placed, true);
+    Log::Plain("Scene: loaded " + placed.Name());
     Notify(s.loaded, placed, request.mode);
 }
 

@@ -76,6 +76,7 @@ bool SdlApplication::Open(const AppSettings& settings, const std::filesystem::pa
         window_->SetIconFromSvg(assets / settings.iconFile, WINDOW_ICON_SIZE);
     }
     InstallSdlSystemLanguage();
+    InstallSdlUrlOpener();
     return true;
 }
 

@@ -55,5 +55,7 @@ private:
 
 // Makes SystemLanguage read SDL_GetPreferredLocales.
 void InstallSdlSystemLanguage();
+// Makes UrlOpener hand addresses to SDL_OpenURL.
+void InstallSdlUrlOpener();
 
 } // namespace engine::sdl

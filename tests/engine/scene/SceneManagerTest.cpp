@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using engine::GameObject;
 using engine::LoadSceneMode;
 using engine::SceneManager;
@@ -94,9 +96,11 @@ TEST_F(SceneManagerTest, BadSceneIsRefusedAndTheGameGoesOn) {
     EXPECT_TRUE(op->IsDone());
     EXPECT_FALSE(op->Succeeded());
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Second");
-    ASSERT_FALSE(errors.empty());
-    EXPECT_NE(errors.front().find("Scenes/Broken.yaml:5: field 'Probe.sped'"), std::string::npos)
-        << errors.front();
+    // Other lines come first (the scene road logs every load).
+    const auto named = std::ranges::find_if(errors, [](const std::string& line) {
+        return line.find("Scenes/Broken.yaml:5: field 'Probe.sped'") != std::string::npos;
+    });
+    EXPECT_NE(named, errors.end());
 }
 
 TEST_F(SceneManagerTest, HeldActivationStopsAtNinetyPercent) {

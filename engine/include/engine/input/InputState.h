@@ -60,6 +60,9 @@ public:
     // Any connected pad.
     bool GetGamepadButton(GamepadButton button) const;
     bool GetGamepadButtonDown(GamepadButton button) const;
+    // The value of a stick or trigger axis as the pad reports it (sticks: -1 .. 1, y growing
+    // downwards), the one furthest from rest over all pads; no dead zone applied.
+    float GetGamepadAxis(GamepadAxis axis) const;
     int GamepadCount() const { return static_cast<int>(pads_.size()); }
 
 private:

@@ -1,0 +1,102 @@
+#include "screens/MainMenu.h"
+
+#include "core/Constants.h"
+#include "core/GameEventManager.h"
+#include "input/Inputs.h"
+#include "model/GameInfo.h"
+#include "model/GameProgression.h"
+#include "ui/Menus.h"
+
+#include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+
+namespace doorsworth {
+
+void MainMenu::Describe(engine::TypeBuilder<MainMenu> type) {
+    type.Field("modeSelectionMenu", &MainMenu::modeSelectionMenu)
+        .Field("animator", &MainMenu::animator)
+        .Operation("OnClickPlay", &MainMenu::OnClickPlay);
+}
+
+void MainMenu::Start() {
+    auto& hub = GameEventManager::Instance();
+    connections_.Add(hub.OnNewGame.Subscribe(this, &MainMenu::TriggerIntroAnim));
+    connections_.Add(hub.OnNewGame.Subscribe(this, &MainMenu::HideCanvas));
+    if (engine::GameObject* quit = engine::GameObject::Find(QUIT_BUTTON_NAME)) {
+        if (auto* button = quit->GetComponent<engine::Button>()) {
+            button->onClick.AddListener([] { Menus::Instance().ShowQuitGamePopup(); });
+        }
+    }
+}
+
+void MainMenu::OnDestroy() {
+    connections_.Clear();
+}
+
+std::string MainMenu::CampaignScene(const GameInfo& info) {
+    const int level = info.CurrentLevelId;
+    if (level == Constants::TUTORIAL_LEVEL_ID) {
+        return Constants::SceneTutorial;
+    }
+    if (level >= Constants::FIRST_LEVEL_ID && level <= Constants::NB_LEVELS &&
+        level == info.MaxLevelId && level - 1 < static_cast<int>(info.NbRoomsPerLevel.size()) &&
+        info.MaxRoomReached >= info.NbRoomsPerLevel[static_cast<std::size_t>(level - 1)]) {
+        return Constants::SceneBossFight;
+    }
+    return Constants::SceneGame;
+}
+
+void MainMenu::OnClickPlay() {
+    GameProgression& progression = GameProgression::Instance();
+    if (progression.AllProgressionsEmpty()) {
+        // A new game needs a profile to be saved under.
+        int profile = progression.CurrentProfileIndex();
+        if (profile == GameProgression::NO_PROFILE_ID) {
+            profile = progression.GetFirstEmptyProfile();
+        }
+        progression.LoadProgression(profile);
+        GameEventManager::Instance().DispatchNewGame(GameType::CampaignMode);
+        return;
+    }
+    if (engine::GameObject* modes = modeSelectionMenu.Get()) {
+        modes->SetActive(true);
+        return;
+    }
+    int profile = progression.GetLastUsedProfile();
+    if (profile == GameProgression::NO_PROFILE_ID) {
+        profile = progression.GetFirstUsedProfile();
+    }
+    progression.LoadProgression(profile);
+    GameEventManager::Instance().DispatchContinueGame(GameType::CampaignMode);
+    GotoCampaignScene();
+}
+
+void MainMenu::GotoCampaignScene() {
+    GameInfo& info = GameProgression::Instance().CurrentGameInfo();
+    std::string scene = CampaignScene(info);
+    // A build without the tutorial's scene starts on the first floor, as beating the tutorial
+    // boss would, rather than leaving the player on a hidden menu.
+    if (scene == Constants::SceneTutorial &&
+        !engine::Resources::Exists("Scene", std::string("Scenes/") + Constants::SceneTutorial)) {
+        engine::Log::Warning("MainMenu: no tutorial scene; the new game starts on floor 1");
+        info.Progress();
+        scene = Constants::SceneGame;
+    }
+    Menus::GotoScene(scene);
+}
+
+void MainMenu::TriggerIntroAnim(GameType) {
+    Inputs::Enabled = false;
+    if (animator) {
+        animator->SetTrigger(NEW_GAME_TRIGGER);
+    }
+}
+
+void MainMenu::HideCanvas(GameType) {
+    if (engine::GameObject* parent = Object().Parent()) {
+        parent->SetActive(false);
+    }
+}
+
+} // namespace doorsworth

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/EventConnection.h"
+#include "core/GameType.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Weak.h"
+#include "engine/data/ComponentRegistry.h"
+
+#include <string>
+
+namespace doorsworth {
+
+// The root panel of the main menu ("MainMenuPanel"): Play, and Quit wired to the quit prompt.
+// Play with no campaign profile starts a new game: OnNewGame plays the menu's intro animation
+// (trigger "PlayNewGameAnim") and hides the menu; the intro's last event calls
+// MainMenuIntro.OnIntroAnimationEnded, which opens the tutorial. With a profile, Play opens the
+// mode selection panel; until the scene has one it resumes the last campaign profile where it
+// stands (its floor, or its boss when every room of the floor is passed).
+class MainMenu : public engine::Component {
+public:
+    static void Describe(engine::TypeBuilder<MainMenu> type);
+
+    static constexpr const char* QUIT_BUTTON_NAME = "ButtonQuit";
+    static constexpr const char* NEW_GAME_TRIGGER = "PlayNewGameAnim";
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void OnClickPlay();
+    // Opens the scene the current campaign profile stands in (the tutorial for a new game).
+    static void GotoCampaignScene();
+    void TriggerIntroAnim(GameType gameType);
+    void HideCanvas(GameType gameType);
+
+    // The scene a campaign profile resumes in: "Tutorial", "Boss" or "Game".
+    static std::string CampaignScene(const class GameInfo& info);
+
+    engine::Weak<engine::GameObject> modeSelectionMenu;
+    engine::Weak<engine::Animator> animator;
+
+private:
+    EventConnections connections_;
+};
+
+} // namespace doorsworth

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/ClosableMenu.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Weak.h"
+#include "engine/data/ComponentRegistry.h"
+
+namespace doorsworth {
+
+// On the pause panel ("PauseMenu") of the room and boss scenes. Opening the panel stops the
+// game (OnPauseMenuOpened) and hides the scene's pause button; Close, which the navigator calls
+// when the back key or the resume button backs out of the panel, shows the button again and
+// resumes (OnPauseMenuClosed). The restart button is only for challenges.
+class PauseMenu : public engine::Component, public ClosableMenu {
+public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<PauseMenu> type);
+
+    static constexpr const char* PAUSE_BUTTON_NAME = "PauseButton";
+
+    void OnEnable() override;
+    void Close() override;
+    void BackToMainMenu();
+
+    engine::Weak<engine::GameObject> pauseButton;
+    engine::Weak<engine::GameObject> restartButton;
+};
+
+} // namespace doorsworth

@@ -1,0 +1,173 @@
+#include "ui/LoadingScreen.h"
+
+#include "core/Constants.h"
+#include "model/GameProgression.h"
+
+#include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+
+#include <cstdint>
+
+namespace doorsworth {
+
+void LoadingScreen::Describe(engine::TypeBuilder<LoadingScreen> type) {
+    using L = LoadingScreen;
+    type.Field("useProgress", &L::useProgress)
+        .Field("progressIndicator20", &L::progressIndicator20)
+        .Field("progressIndicator40", &L::progressIndicator40)
+        .Field("progressIndicator60", &L::progressIndicator60)
+        .Field("progressIndicator80", &L::progressIndicator80)
+        .Field("progressIndicator100", &L::progressIndicator100)
+        .Field("loadingScreenPanel", &L::loadingScreenPanel)
+        .Field("transitionSceneName", &L::transitionSceneName)
+        .Field("minLoadingScreenDuration", &L::minLoadingScreenDuration);
+}
+
+namespace {
+struct TransitionState {
+    std::string nextSceneName;
+    // Set while a loading screen works, cleared when it has handed over to the next scene (or
+    // is destroyed before).
+    bool inProgress = false;
+    // The frame in which a transition scene was last asked for: it is under way from then on,
+    // though its loading screen starts only a frame later.
+    std::int64_t requestFrame = -1;
+};
+
+TransitionState& State() {
+    static TransitionState state;
+    return state;
+}
+
+bool SceneExists(const std::string& name) {
+    return !name.empty() && engine::Resources::Exists("Scene", "Scenes/" + name);
+}
+
+void Enable(engine::Image* indicator) {
+    if (indicator != nullptr) {
+        indicator->SetEnabled(true);
+    }
+}
+} // namespace
+
+void LoadingScreen::SetNextScene(const std::string& nextScene) {
+    State().nextSceneName = nextScene;
+}
+
+const std::string& LoadingScreen::NextSceneName() {
+    return State().nextSceneName;
+}
+
+bool LoadingScreen::InProgress() {
+    const TransitionState& state = State();
+    const std::int64_t now = engine::Time::FrameCount();
+    return state.inProgress ||
+           (state.requestFrame >= 0 && now >= state.requestFrame && now - state.requestFrame <= 1);
+}
+
+bool LoadingScreen::StartTransition() {
+    TransitionState& state = State();
+    if (!SceneExists(state.nextSceneName)) {
+        engine::Log::Error("LoadingScreen: there is no scene '" + state.nextSceneName +
+                           "'; staying in '" + engine::SceneManager::ActiveSceneName() + "'");
+        return false;
+    }
+    if (InProgress()) {
+        engine::Log::Warning("LoadingScreen: a scene change is already under way; '" +
+                             state.nextSceneName + "' is not started again");
+        return false;
+    }
+    const GameProgression& progression = GameProgression::Instance();
+    const bool map = state.nextSceneName == Constants::SceneGame && !progression.IsInfiniteMode() &&
+                     !progression.IsChallengeMode();
+    const char* transition = map ? Constants::SceneTransitionMap : Constants::SceneTransition;
+    if (!engine::SceneManager::LoadScene(transition)) {
+        return false;
+    }
+    state.requestFrame = engine::Time::FrameCount();
+    return true;
+}
+
+void LoadingScreen::Start() {
+    loadedListener = engine::SceneManager::AddLoadedListener(
+        [this](engine::Scene& scene, engine::LoadSceneMode) {
+            nextSceneFullyLoaded = true;
+            // Objects the new scene makes while it starts belong to it, not to the loading
+            // screen that is about to go.
+            if (scene.Name() == NextSceneName()) {
+                engine::SceneManager::SetActiveScene(scene);
+            }
+        });
+    nextSceneFullyLoaded = false;
+    State().inProgress = true;
+    State().requestFrame = -1;
+    Object().SetAsLastSibling();
+    if (loadingScreenPanel) {
+        loadingScreenPanel->SetActive(true);
+    }
+    StartRoutine(LoadRoutine());
+}
+
+void LoadingScreen::OnDestroy() {
+    engine::SceneManager::RemoveListener(loadedListener);
+    State().inProgress = false;
+}
+
+void LoadingScreen::ShowProgress(float progress) {
+    Enable(progressIndicator20.Get());
+    if (progress >= 0.2f) {
+        Enable(progressIndicator40.Get());
+    }
+    if (progress >= 0.4f) {
+        Enable(progressIndicator60.Get());
+    }
+    if (progress >= 0.6f) {
+        Enable(progressIndicator80.Get());
+    }
+    if (progress >= 0.8f) {
+        Enable(progressIndicator100.Get());
+    }
+}
+
+engine::Routine LoadingScreen::LoadRoutine() {
+    float timeSinceStart = 0.0f;
+    co_await engine::WaitForOperation(engine::Resources::UnloadUnused());
+    // Memory is ours to free: what the cache no longer holds went with the unload above.
+    const std::string next = NextSceneName();
+    auto load = engine::SceneManager::LoadSceneAsync(next, engine::LoadSceneMode::Additive);
+    if (!load->Succeeded()) {
+        // Checked before the transition began, so only a file that broke since lands here.
+        engine::Log::Error("LoadingScreen: '" + next + "' did not load");
+        if (next != Constants::SceneMainMenu) {
+            SetNextScene(Constants::SceneMainMenu);
+            load = engine::SceneManager::LoadSceneAsync(Constants::SceneMainMenu,
+                                                        engine::LoadSceneMode::Additive);
+        }
+        if (!load->Succeeded()) {
+            State().inProgress = false;
+            co_return;
+        }
+    }
+    load->allowSceneActivation = false;
+    // Real time: a scene left with the game clock stopped (the pause menu) must still go.
+    while (!load->IsDone() && timeSinceStart <= minLoadingScreenDuration) {
+        timeSinceStart += engine::Time::UnscaledDeltaTime();
+        if (useProgress) {
+            ShowProgress(load->Progress());
+        }
+        co_await engine::NextFrame();
+    }
+    load->allowSceneActivation = true;
+    co_await engine::NextFrame();
+    while (!nextSceneFullyLoaded) {
+        co_await engine::NextFrame();
+    }
+    State().inProgress = false;
+    const std::string own =
+        transitionSceneName.empty() ? Object().OwnerScene().Name() : transitionSceneName;
+    engine::SceneManager::UnloadSceneAsync(own);
+}
+
+} // namespace doorsworth

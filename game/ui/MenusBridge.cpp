@@ -1,0 +1,30 @@
+#include "ui/MenusBridge.h"
+
+#include "services/AchievementsManager.h"
+#include "ui/Menus.h"
+
+#include "engine/platform/Platform.h"
+
+namespace doorsworth {
+
+void MenusBridge::Describe(engine::TypeBuilder<MenusBridge> type) {
+    type.Operation("Back", &MenusBridge::Back)
+        .Operation("DisplaySuperLevelPopup", &MenusBridge::DisplaySuperLevelPopup)
+        .Operation("ShowAchievements", &MenusBridge::ShowAchievements);
+}
+
+void MenusBridge::Back() {
+    Menus::Instance().Back();
+}
+
+void MenusBridge::DisplaySuperLevelPopup() {
+    Menus::Instance().DisplaySuperLevelPopup();
+}
+
+void MenusBridge::ShowAchievements() {
+    if (engine::Platform::Current() == engine::PlatformId::Android) {
+        AchievementsManager::Instance().ShowAchievementsUI();
+    }
+}
+
+} // namespace doorsworth

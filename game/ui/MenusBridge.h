@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/data/ComponentRegistry.h"
+
+namespace doorsworth {
+
+// The navigator's operations for button bindings and animation events in the scenes.
+class MenusBridge : public engine::Component {
+public:
+    // Its fields and named operations, for the ComponentRegistry.
+    static void Describe(engine::TypeBuilder<MenusBridge> type);
+
+    void Back();
+    void DisplaySuperLevelPopup();
+    // The platform's achievements screen on Android; nothing elsewhere.
+    void ShowAchievements();
+};
+
+} // namespace doorsworth

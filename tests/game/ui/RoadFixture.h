@@ -1,0 +1,82 @@
+#pragma once
+
+#include "input/Inputs.h"
+#include "input/KeepFocus.h"
+#include "model/StoreFixture.h"
+#include "startup/Boot.h"
+#include "startup/GameComponents.h"
+#include "ui/Menus.h"
+
+#include "engine/app/Engine.h"
+#include "engine/harness/Harness.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace doorsworth::testing {
+
+// The shipped game in the headless engine, from a fresh data folder: the real scenes and
+// templates, the start-up run again for every test, scripted input, and the road of scene
+// loads as the log shows it ("MainMenu", "TransitionMap", ...).
+class RoadFixture : public StoreFixture {
+protected:
+    void SetUp() override {
+        StoreFixture::SetUp();
+        harness = std::make_unique<engine::Harness>();
+        RegisterGameComponents();
+        engine::Engine::AddSystem(inputSystem, engine::InputSystem::ORDER);
+        engine::InputSystem::Script().Clear();
+        engine::Input::State().Reset();
+        engine::Platform::SetOverride(engine::PlatformId::Standalone);
+        engine::Screen::SetSize({1920, 1080});
+        Boot::ResetInstance();
+        Menus::ResetInstance();
+        KeepFocus::SetActive(false);
+        Inputs::Enabled = true;
+        loaded = engine::SceneManager::AddLoadedListener(
+            [this](engine::Scene& scene, engine::LoadSceneMode) { road.push_back(scene.Name()); });
+    }
+
+    void TearDown() override {
+        engine::SceneManager::RemoveListener(loaded);
+        harness.reset();
+        Menus::ResetInstance();
+        Boot::ResetInstance();
+        KeepFocus::SetActive(false);
+        engine::InputSystem::Script().Clear();
+        engine::Input::State().Reset();
+        engine::Platform::SetOverride(std::nullopt);
+        Inputs::Enabled = true;
+        StoreFixture::TearDown();
+    }
+
+    static engine::InputScript& Script() { return engine::InputSystem::Script(); }
+    static std::string Active() { return engine::SceneManager::ActiveSceneName(); }
+    // The scene is open on its own (its loading screen gone).
+    static bool Alone(const std::string& name) {
+        return engine::SceneManager::SceneCount() == 1 && Active() == name;
+    }
+    bool StepUntilAlone(const std::string& name, int maxFrames = 900) {
+        return harness->StepUntil([&] { return Alone(name); }, maxFrames);
+    }
+    // Starts the game as the app does and waits for the main menu.
+    void BootToMainMenu() {
+        ASSERT_TRUE(harness->LoadScene("Boot"));
+        ASSERT_TRUE(StepUntilAlone("MainMenu")) << Active();
+        harness->Step(2); // the first widget is selected a frame after the panel registers
+    }
+
+    std::unique_ptr<engine::Harness> harness;
+    engine::InputSystem inputSystem;
+    std::vector<std::string> road;
+    int loaded = 0;
+};
+
+} // namespace doorsworth::testing
