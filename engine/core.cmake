@@ -6,7 +6,6 @@ target_sources(engine_core PRIVATE
   src/app/Engine.cpp
   src/core/Component.cpp
   src/core/ComponentLifecycle.cpp
-  src/core/EngineContext.cpp
   src/core/GameObject.cpp
   src/core/StateSet.cpp
   src/core/Tracked.cpp
