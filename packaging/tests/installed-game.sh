@@ -2,7 +2,8 @@
 # installed-game.sh CMAKE BUILD_DIR
 # Installs the build into a DESTDIR, then: the installed game runs with no variable set, and
 # still does once the whole tree is moved; the checker checks the installed assets; a missing
-# or damaged assets folder stops the game with one line that names it and status 1.
+# or damaged assets folder stops the game with status 1 and a line that names it (the only line
+# when the folder's shape is wrong).
 set -uo pipefail
 cmake=$1
 build=$2
@@ -49,6 +50,15 @@ prefix="$tmp/moved"
 run "$prefix"
 status=$?
 [ "$status" -eq 0 ] || { fail "the moved tree: status $status"; cat "$tmp/err" >&2; }
+
+# A first scene that does not parse: the game stops with status 1 and an error naming the
+# folder, once the window is open (reading the scene needs the game's types).
+printf 'objects: [\n  - {name: "' >"$prefix/share/doorsworth/Resources/Scenes/Boot.yaml"
+run "$prefix"
+status=$?
+[ "$status" -eq 1 ] || fail "an unreadable first scene: status $status, not 1"
+grep -q "^error: .*$prefix/share/doorsworth.*damaged" "$tmp/err" ||
+    { fail "an unreadable first scene: no error naming the folder"; cat "$tmp/err" >&2; }
 
 # broken WHAT: the game stops at once, with status 1 and one line naming the folder.
 expect_refusal() {

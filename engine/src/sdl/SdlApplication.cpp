@@ -233,12 +233,23 @@ int RunApplication(const AppSettings& settings, const std::function<void()>& reg
     if (registerTypes) {
         registerTypes();
     }
+    // Scenes go first: their components may still talk to input, audio and rendering.
+    auto shutDown = [&render] {
+        SceneManager::Reset();
+        render.reset();
+        AudioEngine::Instance().SetBackend(nullptr); // the device closes while SDL still runs
+        Engine::Reset();
+    };
 
     // The first scene always runs, since the game's one-time start-up lives there; a start
-    // scene named in the environment then replaces it from the next frame on.
+    // scene named in the environment then replaces it from the next frame on. Without it there
+    // is no game: the assets are damaged, which is told as such rather than as an empty window.
     if (!SceneManager::LoadScene(settings.startScene)) {
-        Log::Error("The first scene '" + settings.startScene +
-                   "' cannot be loaded; the window stays empty");
+        Log::Error("the game's assets in " + assets.string() + " are damaged: the first scene '" +
+                   settings.startScene +
+                   "' cannot be loaded (reinstall the game, or set DOORSWORTH_ASSETS)");
+        shutDown();
+        return 1;
     }
     SceneManager::FlushRequests();
     if (const char* start = std::getenv("DOORSWORTH_START_SCENE");
@@ -250,11 +261,7 @@ int RunApplication(const AppSettings& settings, const std::function<void()>& reg
 
     const char* shot = std::getenv("DOORSWORTH_SCREENSHOT");
     int status = app.Run(sdl::FrameBudget(), shot != nullptr ? shot : "");
-    // Scenes go first: their components may still talk to input, audio and rendering.
-    SceneManager::Reset();
-    render.reset();
-    AudioEngine::Instance().SetBackend(nullptr); // the device closes while SDL still runs
-    Engine::Reset();
+    shutDown();
     return status;
 }
 

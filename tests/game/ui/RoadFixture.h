@@ -3,6 +3,7 @@
 #include "input/Inputs.h"
 #include "input/KeepFocus.h"
 #include "model/StoreFixture.h"
+#include "scene/CameraSize.h"
 #include "startup/Boot.h"
 #include "startup/GameComponents.h"
 #include "ui/Menus.h"
