@@ -2,7 +2,7 @@
 #include "core/GameServices.h"
 #include "dev/DeveloperStart.h"
 #include "engine/app/Application.h"
-#include "engine/core/EngineContext.h"
+#include "engine/context/EngineContext.h"
 #include "startup/GameComponents.h"
 
 #include <iostream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/CurrentContext.h"
+#include "engine/context/CurrentContext.h"
 
 namespace doorsworth {
 

@@ -1,7 +1,7 @@
 #include "engine/analytics/AnalyticsService.h"
 
 #include "engine/analytics/FileAnalyticsService.h"
-#include "engine/core/EngineContext.h"
+#include "engine/context/EngineContext.h"
 
 namespace engine {
 

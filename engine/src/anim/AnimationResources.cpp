@@ -1,7 +1,7 @@
 #include "engine/anim/AnimationResources.h"
 
 #include "engine/audio/AudioResources.h"
-#include "engine/core/EngineContext.h"
+#include "engine/context/EngineContext.h"
 #include "engine/platform/Log.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "engine/app/Engine.h"
 
 #include "core/ComponentLifecycle.h"
-#include "engine/core/EngineContext.h"
+#include "engine/context/EngineContext.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioEngine.h"
 
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/core/EngineContext.h"
+#include "engine/context/EngineContext.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "core/ComponentLifecycle.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/core/Component.h"
-#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"

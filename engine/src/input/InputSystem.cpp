@@ -1,7 +1,7 @@
 #include "engine/input/InputSystem.h"
 
 #include "engine/app/Engine.h"
-#include "engine/core/EngineContext.h"
+#include "engine/context/EngineContext.h"
 #include "engine/input/Input.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/platform/Platform.h"
 
-#include "engine/core/EngineContext.h"
+#include "engine/context/EngineContext.h"
 #include "engine/platform/Log.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "engine/render/Screen.h"
 
-#include "engine/core/EngineContext.h"
+#include "engine/context/EngineContext.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/resources/Resources.h"
 
-#include "engine/core/EngineContext.h"
+#include "engine/context/EngineContext.h"
 #include "engine/data/DataReader.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/AsyncOperation.h"

@@ -1,7 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include "core/ComponentLifecycle.h"
-#include "engine/core/EngineContext.h"
+#include "engine/context/EngineContext.h"
 #include "engine/data/DataReader.h"
 #include "engine/data/ObjectBuilder.h"
 #include "engine/platform/Log.h"

@@ -1,6 +1,6 @@
 #include "engine/social/SocialService.h"
 
-#include "engine/core/EngineContext.h"
+#include "engine/context/EngineContext.h"
 #include "engine/social/LocalSocialService.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/time/Time.h"
 
-#include "engine/core/EngineContext.h"
+#include "engine/context/EngineContext.h"
 #include <algorithm>
 #include <chrono>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "core/TestComponents.h"
 
-#include "engine/core/EngineContext.h"
+#include "engine/context/EngineContext.h"
+#include "engine/context/StateSet.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/StateSet.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Screen.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/app/Engine.h"
-#include "engine/core/EngineContext.h"
+#include "engine/context/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/harness/Harness.h"
 #include "engine/input/Input.h"
@@ -13,6 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ class UiFixture : public ::testing::Test {
 protected:
     UiFixture() {
         RegisterRenderComponents();
+        RegisterUiComponents();
         SceneManager::CreateScene("Ui");
         canvasObject_ = &GameObject::Create("Canvas");
         canvas_ = &canvasObject_->AddComponent<Canvas>();

@@ -2,7 +2,7 @@
 
 #include "core/GameServices.h"
 
-#include "engine/core/EngineContext.h"
+#include "engine/context/EngineContext.h"
 
 #include <optional>
 

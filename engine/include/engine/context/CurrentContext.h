@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/StateSet.h"
+#include "engine/context/StateSet.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "engine/core/StateSet.h"
+#include "engine/context/StateSet.h"
 
 #include <algorithm>
 #include <atomic>
