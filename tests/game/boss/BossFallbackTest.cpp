@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace doorsworth {
 namespace {
 
@@ -19,7 +21,10 @@ namespace fs = std::filesystem;
 class BossFallbackTest : public testing::BossSceneFixture {
 protected:
     void SetUp() override {
-        root = folder.parent_path() / (folder.filename().string() + "-assets");
+        // Apart for every test and every run (the data folder is not made yet).
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root = fs::temp_directory_path() /
+               ("doorsworth-" + std::to_string(::getpid()) + "-assets-" + info->name());
         fs::remove_all(root);
         const fs::path shipped = engine::Harness::DefaultAssets();
         fs::create_directories(root / "Resources" / "Bosses");
