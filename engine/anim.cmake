@@ -17,6 +17,7 @@ target_sources(engine_core PRIVATE
   src/audio/AudioMixer.cpp
   src/audio/AudioResources.cpp
   src/audio/AudioSource.cpp
+  src/audio/OggMemory.cpp
   src/input/Input.cpp
   src/input/InputScript.cpp
   src/input/InputState.cpp
