@@ -17,3 +17,9 @@ add_executable(doorsworth-room-frame scene/RoomBench.cpp scene/RoomFrame.cpp)
 target_link_libraries(doorsworth-room-frame PRIVATE game engine_sdl PkgConfig::SCENE_BENCH_SDL)
 target_include_directories(doorsworth-room-frame PRIVATE scene)
 doorsworth_warnings(doorsworth-room-frame)
+
+# Run: doorsworth-door-press [presses]; frame times after door presses and the saves they make.
+add_executable(doorsworth-door-press scene/RoomBench.cpp scene/DoorPress.cpp)
+target_link_libraries(doorsworth-door-press PRIVATE game engine_sdl PkgConfig::SCENE_BENCH_SDL)
+target_include_directories(doorsworth-door-press PRIVATE scene)
+doorsworth_warnings(doorsworth-door-press)
