@@ -7,6 +7,7 @@
 #include "core/GameEventManager.h"
 #include "core/Prefs.h"
 #include "input/InputAppleTV.h"
+#include "input/InputGamepad.h"
 #include "input/InputKeyboard.h"
 #include "input/InputMouse.h"
 #include "input/Inputs.h"
@@ -65,6 +66,7 @@ void GameController::Start() {
     } else {
         Object().AddComponent<InputMouse>();
         Object().AddComponent<InputKeyboard>();
+        Object().AddComponent<InputGamepad>();
     }
 
     animator = Object().GetComponent<engine::Animator>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/Engine.h"
+#include "engine/context/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/harness/Harness.h"
 #include "engine/input/Input.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +25,13 @@ class UiFixture : public ::testing::Test {
 protected:
     UiFixture() {
         RegisterRenderComponents();
-        Input::State().Reset();
+        RegisterUiComponents();
         SceneManager::CreateScene("Ui");
         canvasObject_ = &GameObject::Create("Canvas");
         canvas_ = &canvasObject_->AddComponent<Canvas>();
         events_ = &GameObject::Create("EventSystem").AddComponent<EventSystem>();
         harness_.SetRender(true);
     }
-    ~UiFixture() override { Input::State().Reset(); }
 
     HeadlessRenderer& Recorder() { return static_cast<HeadlessRenderer&>(host_->GetRenderer()); }
 
@@ -69,6 +70,8 @@ protected:
         Release(x, y);
     }
 
+    // First, so that it is the last to go.
+    EngineContext::Scope context_;
     Harness harness_{DOORSWORTH_TEST_DATA_DIR "/media"};
     std::unique_ptr<RenderHost> host_ = RenderHost::Headless({1920, 1080});
     GameObject* canvasObject_ = nullptr;

@@ -114,11 +114,13 @@ TEST_F(InGameMessageTest, ManifestLinesThatAreNotPlainPathsAreNeverRequested) {
     const testing::CheckRun run = RunCheck();
     EXPECT_EQ(run.shown, Strings{"Message C"});
     EXPECT_EQ(Requests(), (Strings{MANIFEST_PATH, "/doorsworth/c"}));
-    EXPECT_EQ(run.logged.size(), 5u);
+    ASSERT_EQ(run.logged.size(), 1u);
+    EXPECT_NE(run.logged[0].find("5 manifest line(s) skipped"), std::string::npos) << run.logged[0];
+    EXPECT_NE(run.logged[0].find("line 1: a)"), std::string::npos) << run.logged[0];
 }
 
 TEST_F(InGameMessageTest, WithoutAServerThereIsNoCheckAndTheDayStaysUnmarked) {
-    ::unsetenv(InGameMessage::SERVER_VARIABLE);
+    serverVariable.Set(std::nullopt);
     Manifest("/a\n");
     const testing::CheckRun first = RunCheck();
     EXPECT_TRUE(first.ended);
@@ -133,7 +135,7 @@ TEST_F(InGameMessageTest, WithoutAServerThereIsNoCheckAndTheDayStaysUnmarked) {
 }
 
 TEST_F(InGameMessageTest, AnAuthorityFileThatCannotBeReadFailsTheCheckWithItsName) {
-    ::setenv(InGameMessage::CA_FILE_VARIABLE, "/nonexistent/ca.pem", 1);
+    caFileVariable.Set("/nonexistent/ca.pem");
     Manifest("/a\n");
     const testing::CheckRun run = RunCheck();
     EXPECT_TRUE(run.shown.empty());
