@@ -1,5 +1,7 @@
 #include "engine/haptics/Haptics.h"
 
+#include "engine/context/EngineContext.h"
+
 namespace engine {
 
 namespace {
@@ -12,8 +14,10 @@ public:
 };
 
 std::unique_ptr<Haptics>& Slot() {
-    static std::unique_ptr<Haptics> haptics;
-    return haptics;
+    struct Held {
+        std::unique_ptr<Haptics> haptics;
+    };
+    return EngineContext::Current().State().Get<Held>().haptics;
 }
 
 } // namespace

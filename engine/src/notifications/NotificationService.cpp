@@ -1,5 +1,6 @@
 #include "engine/notifications/NotificationService.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/notifications/LocalNotificationService.h"
 
 #include <cstdio>
@@ -9,8 +10,10 @@ namespace engine {
 namespace {
 
 std::unique_ptr<NotificationService>& Slot() {
-    static std::unique_ptr<NotificationService> service;
-    return service;
+    struct Held {
+        std::unique_ptr<NotificationService> service;
+    };
+    return EngineContext::Current().State().Get<Held>().service;
 }
 
 } // namespace

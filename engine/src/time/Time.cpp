@@ -21,10 +21,12 @@ struct Clock {
 Clock& State() {
     return EngineContext::Current().State().Get<Clock>();
 }
-// The calendar's time when a test fixes it; outside Clock, so that Reset leaves it.
+// The calendar's time when a test fixes it; apart from Clock, so that Reset leaves it.
 std::optional<std::time_t>& LocalNowOverride() {
-    static std::optional<std::time_t> now;
-    return now;
+    struct Held {
+        std::optional<std::time_t> now;
+    };
+    return EngineContext::Current().State().Get<Held>().now;
 }
 } // namespace
 
