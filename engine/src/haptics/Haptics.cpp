@@ -13,11 +13,12 @@ public:
     bool RumbleGamepads(float, float, int) override { return false; }
 };
 
+// The haptics of the current engine context.
+struct HapticsSlot {
+    std::unique_ptr<Haptics> haptics;
+};
 std::unique_ptr<Haptics>& Slot() {
-    struct Held {
-        std::unique_ptr<Haptics> haptics;
-    };
-    return EngineContext::Current().State().Get<Held>().haptics;
+    return EngineContext::Current().State().Get<HapticsSlot>().haptics;
 }
 
 } // namespace

@@ -9,11 +9,12 @@ namespace engine {
 
 namespace {
 
+// The service of the current engine context.
+struct ServiceSlot {
+    std::unique_ptr<NotificationService> service;
+};
 std::unique_ptr<NotificationService>& Slot() {
-    struct Held {
-        std::unique_ptr<NotificationService> service;
-    };
-    return EngineContext::Current().State().Get<Held>().service;
+    return EngineContext::Current().State().Get<ServiceSlot>().service;
 }
 
 } // namespace

@@ -21,12 +21,12 @@ struct Clock {
 Clock& State() {
     return EngineContext::Current().State().Get<Clock>();
 }
-// The calendar's time when a test fixes it; apart from Clock, so that Reset leaves it.
+// The calendar's time when a test fixes it; outside Clock, so that Reset leaves it.
+struct LocalNowHeld {
+    std::optional<std::time_t> now;
+};
 std::optional<std::time_t>& LocalNowOverride() {
-    struct Held {
-        std::optional<std::time_t> now;
-    };
-    return EngineContext::Current().State().Get<Held>().now;
+    return EngineContext::Current().State().Get<LocalNowHeld>().now;
 }
 } // namespace
 
