@@ -317,6 +317,10 @@ void GameController::Describe(engine::TypeBuilder<GameController> type) {
         .Field("HUD", &C::HUD)
         .Field("visualTimer", &C::visualTimer)
         .Field("defaultMenu", &C::defaultMenu)
+        .UsesAnimator("", engine::AnimatorName::State,
+                      {Constants::LEFT_DOOR_ANIM, Constants::RIGHT_DOOR_ANIM,
+                       std::string(Constants::LEFT_DOOR_ANIM) + WRONG_DOOR_ANIM_SUFFIX,
+                       std::string(Constants::RIGHT_DOOR_ANIM) + WRONG_DOOR_ANIM_SUFFIX})
         .Operation("TriggerDidozFootstep", &C::TriggerDidozFootstep)
         .Operation("TriggerOpenDoor", &C::TriggerOpenDoor)
         .Operation("TriggerDidozAfraid", &C::TriggerDidozAfraid)

@@ -57,6 +57,7 @@ void PlayRandomAnim::Describe(engine::TypeBuilder<PlayRandomAnim> type) {
                     p.weightedTriggersList[i].triggerName = std::move(names[i]);
                 }
             })
+        .NamesAnimator(engine::AnimatorName::Trigger)
         .Property<std::vector<int>>(
             "triggerWeights",
             [](const P& p) {

@@ -60,6 +60,7 @@ void RandomEvent::OnAnimationCompleted(const std::string& animName) {
 
 void RandomEvent::Describe(engine::TypeBuilder<RandomEvent> type) {
     type.Field("anim", &RandomEvent::anim)
+        .UsesAnimator("anim", engine::AnimatorName::Trigger, {PLAY_IDLE_TRIGGER})
         .Operation("ResetTimer", &RandomEvent::ResetTimer)
         .Operation("PlayRandomEvent", &RandomEvent::PlayRandomEvent)
         .Operation("OnAnimationEndedRandomEvent", &RandomEvent::OnAnimationEndedRandomEvent);

@@ -1,6 +1,8 @@
 #include "DataChecker.h"
+#include "NameResolver.h"
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationResources.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/data/DataReader.h"
@@ -92,13 +94,13 @@ bool DataChecker::CheckAll() {
     for (const fs::path& file : files) {
         CheckFile(file);
     }
+    ResolveNames();
     return problems_.empty();
 }
 
 void DataChecker::CheckFile(const fs::path& file) {
     ++files_;
     std::string name = fs::relative(file, resources_).generic_string();
-    std::string resourcePath = name.substr(0, name.size() - file.extension().string().size());
     std::string text = ReadWhole(file);
     std::string kind = KindOf(text);
     if (kind == "Scene" || kind == "Unreadable") {
@@ -106,7 +108,7 @@ void DataChecker::CheckFile(const fs::path& file) {
     } else if (kind == "Template") {
         CheckTemplate(text, name);
     } else if (!kind.empty()) {
-        CheckThroughLoader(kind, resourcePath, name);
+        CheckThroughReader(kind, text, name);
     } else {
         // YAML that none of these readers owns (a table a game type reads itself): it parsed,
         // which is all that can be said of it here.
@@ -132,6 +134,7 @@ void DataChecker::CheckScene(const std::string& text, const std::string& name) {
     for (const auto& line : logged) {
         problems_.push_back(name + ": " + line);
     }
+    read_.emplace_back(name, std::move(data->roots));
 }
 
 void DataChecker::CheckTemplate(const std::string& text, const std::string& name) {
@@ -150,24 +153,41 @@ void DataChecker::CheckTemplate(const std::string& text, const std::string& name
     for (const auto& line : logged) {
         problems_.push_back(name + ": " + line);
     }
+    read_.emplace_back(name, std::vector<engine::ObjectData>{std::move(*data)});
 }
 
-void DataChecker::CheckThroughLoader(const std::string& kind, const std::string& resourcePath,
+// Read by the engine's own reader for the kind, with its list of problems; a controller's clips
+// load through the cache, quietly (each clip file is checked on its own).
+void DataChecker::CheckThroughReader(const std::string& kind, const std::string& text,
                                      const std::string& name) {
+    std::vector<engine::DataError> errors;
     bool loaded = false;
-    auto logged = ErrorsLoggedBy([&] {
-        if (kind == "AnimatorController") {
-            loaded = engine::Resources::Load<engine::AnimatorController>(resourcePath) != nullptr;
-        } else if (kind == "AnimationClip") {
-            loaded = engine::Resources::Load<engine::AnimationClip>(resourcePath) != nullptr;
-        } else if (kind == "AudioMixer") {
-            loaded = engine::Resources::Load<engine::AudioMixer>(resourcePath) != nullptr;
-        }
-    });
-    for (const auto& line : logged) {
-        problems_.push_back(name + ": " + line);
+    if (kind == "AnimatorController") {
+        auto quietClip = [](const std::string& path) {
+            std::shared_ptr<const engine::AnimationClip> clip;
+            ErrorsLoggedBy([&] { clip = engine::AnimationResources::Clip(path); });
+            return clip;
+        };
+        loaded = engine::AnimatorController::Parse(text, name, quietClip, errors) != nullptr;
+    } else if (kind == "AnimationClip") {
+        loaded = engine::AnimationClip::Parse(text, name, errors) != nullptr;
+    } else if (kind == "AudioMixer") {
+        loaded = engine::AudioMixer::Parse(text, name, errors) != nullptr;
     }
-    if (!loaded && logged.empty()) {
+    for (const auto& e : errors) {
+        problems_.push_back(e.ToString());
+    }
+    if (!loaded && errors.empty()) {
         problems_.push_back(name + ": the " + kind + " does not load");
+    }
+}
+
+void DataChecker::ResolveNames() {
+    NameResolver resolver(resources_);
+    for (const auto& [file, roots] : read_) {
+        resolver.Check(file, roots);
+    }
+    for (const auto& e : resolver.Problems()) {
+        problems_.push_back(e.ToString());
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/data/ObjectData.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,11 +22,14 @@ private:
     void CheckFile(const std::filesystem::path& file);
     void CheckScene(const std::string& text, const std::string& name);
     void CheckTemplate(const std::string& text, const std::string& name);
-    void CheckThroughLoader(const std::string& kind, const std::string& resourcePath,
+    void CheckThroughReader(const std::string& kind, const std::string& text,
                             const std::string& name);
+    void ResolveNames();
 
     std::filesystem::path resources_;
     std::vector<std::string> problems_;
     std::vector<std::string> notes_;
+    // Every scene and template read, by file, for the names resolved across files.
+    std::vector<std::pair<std::string, std::vector<engine::ObjectData>>> read_;
     int files_ = 0;
 };

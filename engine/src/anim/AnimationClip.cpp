@@ -116,6 +116,15 @@ AnimationClip::AnimationClip(std::string name, float length, bool loop,
 
 std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string_view text,
                                                     const std::string& origin) {
+    std::vector<DataError> errors;
+    auto clip = Parse(text, origin, errors);
+    LogAnimationErrors(errors);
+    return clip;
+}
+
+std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string_view text,
+                                                    const std::string& origin,
+                                                    std::vector<DataError>& errors) {
     try {
         const YAML::Node root = YAML::Load(std::string(text));
         if (!root.IsMap()) {
@@ -125,13 +134,13 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string_view text,
         std::vector<AnimationCurve> curves;
         if (const YAML::Node list = root["curves"]) {
             if (!list.IsSequence()) {
-                throw ParseError(list.Mark(), "curves must be a list");
+                throw ParseError(list.Mark(), "curves must be a list", "curves");
             }
             for (const YAML::Node& c : list) {
                 AnimationCurve curve;
                 curve.path = c["path"] ? c["path"].as<std::string>() : "";
                 if (!c["property"] || c["property"].as<std::string>().empty()) {
-                    throw ParseError(c.Mark(), "a curve needs a property");
+                    throw ParseError(c.Mark(), "a curve needs a property", "curves.property");
                 }
                 curve.property = c["property"].as<std::string>();
                 curve.stepped = c["stepped"] && c["stepped"].as<bool>();
@@ -160,15 +169,16 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string_view text,
         std::vector<AnimationEvent> events;
         if (const YAML::Node list = root["events"]) {
             if (!list.IsSequence()) {
-                throw ParseError(list.Mark(), "events must be a list");
+                throw ParseError(list.Mark(), "events must be a list", "events");
             }
             for (const YAML::Node& e : list) {
                 AnimationEvent event;
                 if (!e["time"] || !e["function"]) {
-                    throw ParseError(e.Mark(), "an event needs a time and a function");
+                    throw ParseError(e.Mark(), "an event needs a time and a function", "events");
                 }
                 event.time = ReadTime(e["time"]);
                 event.function = e["function"].as<std::string>();
+                event.line = e["function"].Mark().line + 1;
                 if (e["string"]) {
                     event.hasString = true;
                     event.stringParameter = e["string"].as<std::string>();
@@ -192,9 +202,11 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string_view text,
         return std::make_shared<AnimationClip>(origin, length, loop, std::move(curves),
                                                std::move(events));
     } catch (const ParseError& e) {
-        LogAnimationParseError(origin, e.mark, e.what());
+        errors.push_back(AnimationDataError(origin, e.mark, e.field, e.what()));
     } catch (const YAML::Exception& e) {
-        LogAnimationParseError(origin, e.mark, e.msg);
+        errors.push_back(AnimationDataError(origin, e.mark, "", e.msg));
+    } catch (const std::exception& e) {
+        errors.push_back(DataError{origin, 0, "", e.what()});
     }
     return nullptr;
 }

@@ -47,11 +47,14 @@ public:
             }
         }
     }
-    void OnAnimationEvent(const AnimationEvent& event, int) override {
-        if (Invoker()) {
-            Invoker()(animator_.Object(), event);
-        } else {
+    void OnAnimationEvent(const AnimationEvent& event, int layer) override {
+        if (!Invoker()) {
             Log::Warning("Animation: no operation invoker for event " + event.function);
+        } else if (!Invoker()(animator_.Object(), event) &&
+                   animator_.reportedPaths_.insert("operation " + event.function).second) {
+            Log::Error("Animation: the clip of state \"" + animator_.CurrentStateName(layer) +
+                       "\" calls " + event.function + ", which no component of \"" +
+                       animator_.Object().Name() + "\" has; the event is skipped (logged once)");
         }
     }
     void WriteValue(const AnimationCurve& curve, const AnimatedValue& value) override {
@@ -151,7 +154,28 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) {
 // behaviours of those states hear of it.
 void Animator::Start() {
     if (StateMachine* m = Machine()) {
+        ReportBehavioursWithoutState(*m);
         m->Start();
+    }
+}
+
+// A behaviour that follows a state the controller lacks would never be told anything.
+void Animator::ReportBehavioursWithoutState(const StateMachine& machine) {
+    for (StateBehaviour* b : Object().GetComponents<StateBehaviour>()) {
+        if (b->state.empty()) {
+            continue;
+        }
+        bool found = false;
+        const auto& layers = machine.Controller().Layers();
+        for (std::size_t l = 0; l < layers.size() && !found; ++l) {
+            found = (b->layer < 0 || b->layer == static_cast<int>(l)) &&
+                    layers[l].FindState(b->state) >= 0;
+        }
+        if (!found) {
+            Log::Error("Animation: a behaviour of \"" + Object().Name() + "\" follows state \"" +
+                       b->state + "\", which " + machine.Controller().Name() +
+                       " does not have; it is never told");
+        }
     }
 }
 

@@ -40,7 +40,8 @@ ReadTransition(const YAML::Node& node, const std::vector<std::string>& triggers,
                                                : "a transition needs an exit time or a trigger");
     }
     if (!t.trigger.empty() && std::ranges::find(triggers, t.trigger) == triggers.end()) {
-        throw ParseError(node.Mark(), "trigger \"" + t.trigger + "\" is not declared");
+        throw ParseError(node.Mark(), "trigger \"" + t.trigger + "\" is not declared",
+                         "transitions.trigger");
     }
     return t;
 }
@@ -68,6 +69,16 @@ int AnimatorController::FindTrigger(std::string_view trigger) const {
 std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view text,
                                                               const std::string& origin,
                                                               const ClipLoader& loadClip) {
+    std::vector<DataError> errors;
+    auto controller = Parse(text, origin, loadClip, errors);
+    LogAnimationErrors(errors);
+    return controller;
+}
+
+std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view text,
+                                                              const std::string& origin,
+                                                              const ClipLoader& loadClip,
+                                                              std::vector<DataError>& errors) {
     try {
         const YAML::Node root = YAML::Load(std::string(text));
         if (!root.IsMap()) {
@@ -102,10 +113,10 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
                 if (!state.clipPath.empty() && loadClip) {
                     state.clip = loadClip(state.clipPath);
                     if (!state.clip) {
-                        Log::Error("Animation: " + origin + ":" +
-                                   std::to_string(s.Mark().line + 1) + ": clip " + state.clipPath +
-                                   " of state " + state.name +
-                                   " does not load; the state writes nothing");
+                        errors.push_back(AnimationDataError(
+                            origin, s["clip"].Mark(), "states.clip",
+                            "clip " + state.clipPath + " of state " + state.name +
+                                " does not load; the state writes nothing"));
                     }
                 }
                 if (s["speed"]) {
@@ -132,13 +143,15 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
                 l["default"] ? Text(l, "default") : layer.states[0].name;
             layer.defaultState = layer.FindState(defaultName);
             if (layer.defaultState < 0) {
-                throw ParseError(l.Mark(), "default state \"" + defaultName + "\" does not exist");
+                throw ParseError(l.Mark(), "default state \"" + defaultName + "\" does not exist",
+                                 "default");
             }
             std::size_t m = 0;
             auto resolve = [&](Transition& t) {
                 t.target = layer.FindState(t.to);
                 if (t.target < 0) {
-                    throw ParseError(marks[m], "transition to unknown state \"" + t.to + "\"");
+                    throw ParseError(marks[m], "transition to unknown state \"" + t.to + "\"",
+                                     "transitions.to");
                 }
                 ++m;
             };
@@ -150,9 +163,11 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
         }
         return std::make_shared<AnimatorController>(origin, std::move(triggers), std::move(layers));
     } catch (const ParseError& e) {
-        LogAnimationParseError(origin, e.mark, e.what());
+        errors.push_back(AnimationDataError(origin, e.mark, e.field, e.what()));
     } catch (const YAML::Exception& e) {
-        LogAnimationParseError(origin, e.mark, e.msg);
+        errors.push_back(AnimationDataError(origin, e.mark, "", e.msg));
+    } catch (const std::exception& e) {
+        errors.push_back(DataError{origin, 0, "", e.what()});
     }
     return nullptr;
 }

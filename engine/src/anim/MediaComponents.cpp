@@ -92,17 +92,14 @@ bool WriteRegistered(GameObject& target, std::string_view property, const Animat
     return ComponentRegistry::SetField(*c, field, ToField(value));
 }
 
-void CallEvent(GameObject& object, const AnimationEvent& event) {
+bool CallEvent(GameObject& object, const AnimationEvent& event) {
     OperationArg arg;
     if (event.hasString) {
         arg = event.stringParameter;
     } else if (event.hasFloat) {
         arg = event.floatParameter;
     }
-    if (!ComponentRegistry::CallOnObject(object, event.function, arg)) {
-        Log::Warning("Animation: no component of " + object.Name() + " has the operation " +
-                     event.function);
-    }
+    return ComponentRegistry::TryCallOnObject(object, event.function, arg);
 }
 
 } // namespace

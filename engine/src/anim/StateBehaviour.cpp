@@ -5,7 +5,9 @@
 namespace engine {
 
 void StateBehaviour::Describe(TypeBuilder<StateBehaviour> type) {
-    type.Field("state", &StateBehaviour::state).Field("layer", &StateBehaviour::layer);
+    type.Field("state", &StateBehaviour::state)
+        .NamesAnimator(AnimatorName::State)
+        .Field("layer", &StateBehaviour::layer);
 }
 
 } // namespace engine

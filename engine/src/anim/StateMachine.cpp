@@ -94,8 +94,11 @@ bool StateMachine::Play(std::string_view state, int layer, float normalizedTime)
         index = layers[static_cast<std::size_t>(layer)].FindState(state);
     }
     if (index < 0 || layer < 0) {
-        Log::Warning("Animation: " + controller_->Name() + " has no state \"" + std::string(state) +
-                     "\" on layer " + std::to_string(layer));
+        if (reported_.insert("state " + std::string(state)).second) {
+            Log::Error("Animation: " + controller_->Name() + " has no state \"" +
+                       std::string(state) + "\" on layer " + std::to_string(layer) +
+                       "; it is not played (logged once)");
+        }
         return false;
     }
     if (!std::isfinite(normalizedTime)) {
@@ -127,8 +130,10 @@ bool StateMachine::Stopped(int layer) const {
 void StateMachine::SetTrigger(std::string_view trigger) {
     const int index = controller_->FindTrigger(trigger);
     if (index < 0) {
-        Log::Warning("Animation: " + controller_->Name() + " has no trigger \"" +
-                     std::string(trigger) + "\"");
+        if (reported_.insert("trigger " + std::string(trigger)).second) {
+            Log::Error("Animation: " + controller_->Name() + " has no trigger \"" +
+                       std::string(trigger) + "\"; it is ignored (logged once)");
+        }
         return;
     }
     triggers_[static_cast<std::size_t>(index)] = true;
@@ -137,8 +142,10 @@ void StateMachine::SetTrigger(std::string_view trigger) {
 void StateMachine::ResetTrigger(std::string_view trigger) {
     const int index = controller_->FindTrigger(trigger);
     if (index < 0) {
-        Log::Warning("Animation: " + controller_->Name() + " has no trigger \"" +
-                     std::string(trigger) + "\"");
+        if (reported_.insert("trigger " + std::string(trigger)).second) {
+            Log::Error("Animation: " + controller_->Name() + " has no trigger \"" +
+                       std::string(trigger) + "\"; it is ignored (logged once)");
+        }
         return;
     }
     triggers_[static_cast<std::size_t>(index)] = false;

@@ -38,8 +38,18 @@ std::shared_ptr<AudioMixer> AudioMixer::Create(std::string name) {
 }
 
 std::shared_ptr<AudioMixer> AudioMixer::Parse(std::string_view text, const std::string& origin) {
-    auto fail = [&origin](const YAML::Mark& mark, const std::string& what) {
-        Log::Error("Audio: " + origin + ":" + std::to_string(mark.line + 1) + ": " + what);
+    std::vector<DataError> errors;
+    auto mixer = Parse(text, origin, errors);
+    for (const DataError& e : errors) {
+        Log::Error("Audio: " + e.file + ":" + std::to_string(e.line) + ": " + e.message);
+    }
+    return mixer;
+}
+
+std::shared_ptr<AudioMixer> AudioMixer::Parse(std::string_view text, const std::string& origin,
+                                              std::vector<DataError>& errors) {
+    auto fail = [&origin, &errors](const YAML::Mark& mark, const std::string& what) {
+        errors.push_back(DataError{origin, mark.line >= 0 ? mark.line + 1 : 0, "", what});
         return std::shared_ptr<AudioMixer>();
     };
     YAML::Node root;
@@ -98,6 +108,8 @@ std::shared_ptr<AudioMixer> AudioMixer::Parse(std::string_view text, const std::
         return mixer;
     } catch (const YAML::Exception& e) {
         return fail(e.mark, e.msg);
+    } catch (const std::exception& e) {
+        return fail(YAML::Mark::null_mark(), e.what());
     }
 }
 

@@ -116,6 +116,16 @@ bool ComponentRegistry::Call(Component& component, std::string_view operation,
 
 bool ComponentRegistry::CallOnObject(GameObject& object, std::string_view operation,
                                      const OperationArg& argument) {
+    const bool any = TryCallOnObject(object, operation, argument);
+    if (!any) {
+        Log::Error("No component on '" + object.Name() + "' has an operation '" +
+                   std::string(operation) + "'");
+    }
+    return any;
+}
+
+bool ComponentRegistry::TryCallOnObject(GameObject& object, std::string_view operation,
+                                        const OperationArg& argument) {
     bool any = false;
     // By index: an operation may add components to the object.
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
@@ -124,10 +134,6 @@ bool ComponentRegistry::CallOnObject(GameObject& object, std::string_view operat
         if (const OperationInfo* op = type ? type->FindOperation(operation) : nullptr) {
             any = SafeCall(*op, c, argument) || any;
         }
-    }
-    if (!any) {
-        Log::Error("No component on '" + object.Name() + "' has an operation '" +
-                   std::string(operation) + "'");
     }
     return any;
 }

@@ -17,13 +17,31 @@ const OperationInfo* ComponentType::FindOperation(std::string_view name) const {
 }
 
 void ComponentType::AddField(FieldInfo field) {
-    for (FieldInfo& existing : fields_) {
-        if (existing.name == field.name) {
-            existing = std::move(field);
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        if (fields_[i].name == field.name) {
+            fields_[i] = std::move(field);
+            lastField_ = i;
             return;
         }
     }
+    lastField_ = fields_.size();
     fields_.push_back(std::move(field));
+}
+
+void ComponentType::MarkLastFieldNames(AnimatorName names) {
+    if (lastField_ < fields_.size()) {
+        fields_[lastField_].names = names;
+    }
+}
+
+void ComponentType::AddAnimatorNameUse(AnimatorNameUse use) {
+    for (AnimatorNameUse& existing : animatorNames_) {
+        if (existing.objectField == use.objectField && existing.kind == use.kind) {
+            existing = std::move(use);
+            return;
+        }
+    }
+    animatorNames_.push_back(std::move(use));
 }
 
 void ComponentType::AddOperation(OperationInfo operation) {

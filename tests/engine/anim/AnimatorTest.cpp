@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,36 @@ TEST_F(AnimatorTest, AnimatorsSoundsAndBehavioursComeFromSceneData) {
                                                    "exit Open current ''"}));
     EXPECT_EQ(haunted->FindChild("Leaf")->GetComponent<Tint>()->sprite, "Sprites/Open");
     AudioEngine::Instance().Reset();
+}
+
+// A state, trigger or operation that resolves to nothing is one log line each, however often it
+// is used; the animator goes on.
+TEST_F(AnimatorTest, NamesThatResolveToNothingAreLoggedOnceEach) {
+    std::vector<std::string> logged;
+    auto previous = Log::SetSink([&](LogChannel, std::string_view m) { logged.emplace_back(m); });
+    GameObject& bare = GameObject::Create("Bare"); // no component has Creak or Opened
+    bare.AddComponent<OpenWatcher>().state = "Opn";
+    Animator& a = bare.AddComponent<Animator>();
+    a.controllerPath = "Anim/Door";
+    harness.Step();
+    for (int round = 0; round < 2; ++round) {
+        a.Play("Dance");
+        a.SetTrigger("Kick");
+        a.Play("Open", 0, 0.0f);
+        harness.Step(70);
+    }
+    Log::SetSink(previous);
+    EXPECT_EQ(a.CurrentStateName(), "Idle") << "played through both times";
+    const auto count = [&logged](const std::string& word) {
+        return std::count_if(logged.begin(), logged.end(), [&word](const std::string& line) {
+            return line.find(word) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(count("\"Opn\""), 1);
+    EXPECT_EQ(count("Dance"), 1);
+    EXPECT_EQ(count("Kick"), 1);
+    EXPECT_EQ(count("calls Creak"), 1);
+    EXPECT_EQ(count("calls Opened"), 1);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/data/DataError.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -50,6 +52,7 @@ struct AnimationEvent {
     float floatParameter = 0.0f;
     bool hasString = false;
     bool hasFloat = false;
+    int line = 0; // in the clip's file, for the data checker; 0 for clips made in code
 };
 
 // Keyframed curves and events, made from a data file:
@@ -76,6 +79,10 @@ class AnimationClip {
 public:
     // Null, with a log line naming `origin` and the line, for a text that is not a valid clip.
     static std::shared_ptr<AnimationClip> Parse(std::string_view text, const std::string& origin);
+    // The same, with each problem added to `errors` (file, line, field) instead of logged; never
+    // throws.
+    static std::shared_ptr<AnimationClip> Parse(std::string_view text, const std::string& origin,
+                                                std::vector<DataError>& errors);
 
     AnimationClip(std::string name, float length, bool loop, std::vector<AnimationCurve> curves,
                   std::vector<AnimationEvent> events);

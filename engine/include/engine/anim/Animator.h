@@ -31,7 +31,8 @@ public:
 
     using PropertyWriter =
         std::function<bool(GameObject& target, std::string_view property, const AnimatedValue&)>;
-    using OperationInvoker = std::function<void(GameObject& object, const AnimationEvent&)>;
+    // False when no component of the object has the event's operation.
+    using OperationInvoker = std::function<bool(GameObject& object, const AnimationEvent&)>;
     static void SetPropertyWriter(PropertyWriter writer);
     static void SetOperationInvoker(OperationInvoker invoker);
 
@@ -61,10 +62,11 @@ public:
 private:
     class Bridge;
     StateMachine* Machine();
+    void ReportBehavioursWithoutState(const StateMachine& machine);
 
     std::unique_ptr<Bridge> bridge_;
     std::unique_ptr<StateMachine> machine_;
-    std::set<std::string> reportedPaths_; // missing targets are logged once each
+    std::set<std::string> reportedPaths_; // missing targets and operations are logged once each
 };
 
 } // namespace engine

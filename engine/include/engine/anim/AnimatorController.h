@@ -67,6 +67,12 @@ public:
     // trigger that is not declared, a transition with neither exit time nor trigger.
     static std::shared_ptr<AnimatorController>
     Parse(std::string_view text, const std::string& origin, const ClipLoader& loadClip);
+    // The same, with each problem added to `errors` (file, line, field) instead of logged; never
+    // throws. A state whose clip does not load is a problem too, but the controller is made.
+    static std::shared_ptr<AnimatorController> Parse(std::string_view text,
+                                                     const std::string& origin,
+                                                     const ClipLoader& loadClip,
+                                                     std::vector<DataError>& errors);
 
     AnimatorController(std::string name, std::vector<std::string> triggers,
                        std::vector<Layer> layers)

@@ -4,6 +4,7 @@
 #include "engine/anim/AnimatorStateInfo.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,7 @@ private:
     std::vector<LayerRun> layers_;
     std::vector<bool> triggers_;
     bool started_ = false;
+    std::set<std::string> reported_; // unknown states and triggers are logged once each
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioMixerGroup.h"
+#include "engine/data/DataError.h"
 
 #include <map>
 #include <memory>
@@ -34,6 +35,9 @@ public:
     static std::shared_ptr<AudioMixer> Create(std::string name);
     // Null, with a log line naming `origin` and the line, when the text is not a valid mixer.
     static std::shared_ptr<AudioMixer> Parse(std::string_view text, const std::string& origin);
+    // The same, with each problem added to `errors` (file, line) instead of logged; never throws.
+    static std::shared_ptr<AudioMixer> Parse(std::string_view text, const std::string& origin,
+                                             std::vector<DataError>& errors);
 
     const std::string& Name() const { return name_; }
 

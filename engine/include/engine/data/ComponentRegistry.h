@@ -288,6 +288,20 @@ public:
                           std::move(set), std::move(get));
     }
 
+    // The field added last names states (or triggers) of the Animator on the component's own
+    // object; the data checker looks them up in its controller.
+    TypeBuilder& NamesAnimator(AnimatorName names) {
+        type_->MarkLastFieldNames(names);
+        return *this;
+    }
+    // States or triggers the type's code uses by name on the Animator of its own object
+    // (`objectField` empty) or of the object that field refers to.
+    TypeBuilder& UsesAnimator(std::string objectField, AnimatorName kind,
+                              std::vector<std::string> names) {
+        type_->AddAnimatorNameUse({std::move(objectField), kind, std::move(names)});
+        return *this;
+    }
+
     // A named operation for button bindings and clip events.
     TypeBuilder& Operation(std::string name, void (T::*fn)()) {
         type_->AddOperation({std::move(name), [fn](Component& c, const OperationArg&) {
@@ -381,6 +395,9 @@ public:
     // when none has it.
     static bool CallOnObject(GameObject& object, std::string_view operation,
                              const OperationArg& argument = {});
+    // The same without the log line, for a caller that reports the miss its own way.
+    static bool TryCallOnObject(GameObject& object, std::string_view operation,
+                                const OperationArg& argument = {});
     // A call from data (a button binding); false when its target or operation is gone.
     static bool Invoke(const OperationCall& call);
 

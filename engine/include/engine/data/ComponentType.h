@@ -12,6 +12,9 @@
 
 namespace engine {
 
+// What a text names in the Animator's controller, for the data checker.
+enum class AnimatorName { None, State, Trigger };
+
 struct FieldInfo {
     std::string name;
     FieldKind kind = FieldKind::Float;
@@ -21,6 +24,17 @@ struct FieldInfo {
     std::function<bool(Component&, const FieldValue&)> set;
     // Empty for write-only fields.
     std::function<FieldValue(const Component&)> get;
+    // For String and StringList: the value names a state or trigger of the controller of the
+    // Animator on the component's own object (an empty name names none).
+    AnimatorName names = AnimatorName::None;
+};
+
+// Names the type's code uses on an Animator: on its own object (`objectField` empty) or on the
+// object an Object field refers to. The data checker finds them in that Animator's controller.
+struct AnimatorNameUse {
+    std::string objectField;
+    AnimatorName kind = AnimatorName::State;
+    std::vector<std::string> names;
 };
 
 struct OperationInfo {
@@ -41,6 +55,7 @@ public:
     const std::vector<std::string>& OldNames() const { return oldNames_; }
     const std::vector<FieldInfo>& Fields() const { return fields_; }
     const std::vector<OperationInfo>& Operations() const { return operations_; }
+    const std::vector<AnimatorNameUse>& AnimatorNameUses() const { return animatorNames_; }
 
     // Null for a type without a default constructor (it can be added from code only).
     std::unique_ptr<Component> Create() const { return factory_ ? factory_() : nullptr; }
@@ -52,6 +67,9 @@ public:
     void AddOldName(std::string name) { oldNames_.push_back(std::move(name)); }
     void AddField(FieldInfo field);
     void AddOperation(OperationInfo operation);
+    // Marks the field added last as naming states or triggers.
+    void MarkLastFieldNames(AnimatorName names);
+    void AddAnimatorNameUse(AnimatorNameUse use);
 
 private:
     std::string name_;
@@ -60,6 +78,8 @@ private:
     std::vector<std::string> oldNames_;
     std::vector<FieldInfo> fields_;
     std::vector<OperationInfo> operations_;
+    std::vector<AnimatorNameUse> animatorNames_;
+    std::size_t lastField_ = 0;
 };
 
 } // namespace engine
