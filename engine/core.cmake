@@ -1,6 +1,7 @@
 # Time, objects and components, scenes, templates, routines, resources, data files, platform,
 # the headless harness, and the SDL window and main loop.
 find_package(yaml-cpp REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
 
 target_sources(engine_core PRIVATE
   src/app/Engine.cpp
@@ -15,6 +16,7 @@ target_sources(engine_core PRIVATE
   src/data/DataReader.cpp
   src/data/EngineComponents.cpp
   src/data/FieldValue.cpp
+  src/data/JsonWriter.cpp
   src/data/ObjectBuilder.cpp
   src/harness/Harness.cpp
   src/platform/Log.cpp
@@ -31,6 +33,8 @@ target_sources(engine_core PRIVATE
   src/time/Time.cpp
 )
 target_link_libraries(engine_core PRIVATE yaml-cpp)
+# JSON documents are part of the engine's API (engine/data/JsonWriter.h).
+target_link_libraries(engine_core PUBLIC nlohmann_json::nlohmann_json)
 
 target_sources(engine_sdl PRIVATE
   src/sdl/SdlApplication.cpp

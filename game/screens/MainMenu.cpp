@@ -5,6 +5,7 @@
 #include "input/Inputs.h"
 #include "model/GameInfo.h"
 #include "model/GameProgression.h"
+#include "services/InGameMessage.h"
 #include "ui/Menus.h"
 
 #include "engine/platform/Log.h"
@@ -16,6 +17,7 @@ namespace doorsworth {
 void MainMenu::Describe(engine::TypeBuilder<MainMenu> type) {
     type.Field("modeSelectionMenu", &MainMenu::modeSelectionMenu)
         .Field("animator", &MainMenu::animator)
+        .Field("inGameMessagePopup", &MainMenu::inGameMessagePopup)
         .Operation("OnClickPlay", &MainMenu::OnClickPlay);
 }
 
@@ -28,6 +30,14 @@ void MainMenu::Start() {
             button->onClick.AddListener([] { Menus::Instance().ShowQuitGamePopup(); });
         }
     }
+    // At most one question a visit: the rate, tell-a-friend and skip-hint prompts go first
+    // when they are due, and only without one does the menu ask the server for its message.
+    StartRoutine(InGameMessage::GetNextMessageToDisplay(
+        [popup = inGameMessagePopup](const std::string& message) {
+            if (InGameMessagePopup* shown = popup.Get()) {
+                shown->Show(message);
+            }
+        }));
 }
 
 void MainMenu::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include "core/EventConnection.h"
 #include "core/GameType.h"
+#include "ui/InGameMessagePopup.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
@@ -19,6 +20,9 @@ namespace doorsworth {
 // MainMenuIntro.OnIntroAnimationEnded, which opens the tutorial. With a profile, Play opens the
 // mode selection panel; until the scene has one it resumes the last campaign profile where it
 // stands (its floor, or its boss when every room of the floor is passed).
+//
+// When it starts and no question is due, it asks the game's web server for the day's message
+// and shows it in `inGameMessagePopup`; the check ends with the menu.
 class MainMenu : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<MainMenu> type);
@@ -40,6 +44,7 @@ public:
 
     engine::Weak<engine::GameObject> modeSelectionMenu;
     engine::Weak<engine::Animator> animator;
+    engine::Weak<InGameMessagePopup> inGameMessagePopup;
 
 private:
     EventConnections connections_;

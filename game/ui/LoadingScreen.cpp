@@ -132,7 +132,9 @@ void LoadingScreen::ShowProgress(float progress) {
 }
 
 engine::Routine LoadingScreen::LoadRoutine() {
-    float timeSinceStart = 0.0f;
+    // Summed in double: sixty float steps of 1/60 fall short of one second and would cost a
+    // frame.
+    double timeSinceStart = 0.0;
     co_await engine::WaitForOperation(engine::Resources::UnloadUnused());
     // Memory is ours to free: what the cache no longer holds went with the unload above.
     const std::string next = NextSceneName();
@@ -152,7 +154,7 @@ engine::Routine LoadingScreen::LoadRoutine() {
     }
     load->allowSceneActivation = false;
     // Real time: a scene left with the game clock stopped (the pause menu) must still go.
-    while (!load->IsDone() && timeSinceStart <= minLoadingScreenDuration) {
+    while (!load->IsDone() && timeSinceStart <= static_cast<double>(minLoadingScreenDuration)) {
         timeSinceStart += engine::Time::UnscaledDeltaTime();
         if (useProgress) {
             ShowProgress(load->Progress());

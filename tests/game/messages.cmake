@@ -4,6 +4,7 @@ doorsworth_test(messages_test
   SOURCES
     services/InGameMessageTest.cpp
     services/HostileServerTest.cpp
+    services/MainMenuMessageTest.cpp
     services/TestHttpsServer.cpp
   LIBS game game_test_support)
 target_compile_definitions(messages_test PRIVATE

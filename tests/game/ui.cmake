@@ -1,5 +1,8 @@
 # The menu framework, the menu input and the scene road, on the shipped scenes.
 doorsworth_test(ui_test
   SOURCES
+    ui/MenusTest.cpp
+    ui/WidgetsTest.cpp
     ui/SceneRoadTest.cpp
+    ui/TransitionTest.cpp
   LIBS game game_test_support)

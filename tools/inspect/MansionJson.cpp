@@ -4,25 +4,30 @@
 #include "model/Game.h"
 #include "model/LevelSettings.h"
 
-#include <sstream>
+#include "engine/data/JsonWriter.h"
 
 namespace doorsworth::inspect {
 
 namespace {
-void WriteRooms(std::ostringstream& out, const Level& level, std::size_t count,
-                const char* indent) {
-    out << "{\"ID\": " << level.ID() << ", \"rooms\": [\n";
+engine::JsonDocument Rooms(const Level& level, std::size_t count) {
+    engine::JsonDocument rooms = engine::JsonDocument::array();
     for (std::size_t i = 0; i < count; ++i) {
         const Room& room = *level.Rooms()[i];
-        out << indent << "  {\"ID\": " << room.ID() << ", \"validDoor\": \""
-            << DoorName(room.GetValidDoor()) << "\", \"WrongDoorID\": " << room.WrongDoorID()
-            << ", \"CenterDecorationID\": " << room.CenterDecorationID()
-            << ", \"WallColorID\": " << room.WallColorID() << ", \"LayoutID\": " << room.LayoutID()
-            << ", \"leftPlateNumbers\": " << room.leftPlateNumbers()
-            << ", \"rightPlateNumbers\": " << room.rightPlateNumbers() << "}"
-            << (i + 1 < count ? "," : "") << "\n";
+        engine::JsonDocument r;
+        r["ID"] = room.ID();
+        r["validDoor"] = DoorName(room.GetValidDoor());
+        r["WrongDoorID"] = room.WrongDoorID();
+        r["CenterDecorationID"] = room.CenterDecorationID();
+        r["WallColorID"] = room.WallColorID();
+        r["LayoutID"] = room.LayoutID();
+        r["leftPlateNumbers"] = room.leftPlateNumbers();
+        r["rightPlateNumbers"] = room.rightPlateNumbers();
+        rooms.push_back(std::move(r));
     }
-    out << indent << "]}";
+    engine::JsonDocument out;
+    out["ID"] = level.ID();
+    out["rooms"] = std::move(rooms);
+    return out;
 }
 } // namespace
 
@@ -43,20 +48,20 @@ std::string MansionJson::Compose(const GameInfo& info, const SavedGame* saved, I
     const LevelSettings settings{mode != InspectMode::Campaign, counts.Checked()};
     const RoomResourceCounts& used = settings.counts;
 
-    std::ostringstream out;
-    out << "{\n  \"seed\": " << info.Seed << ",\n  \"mode\": \"" << InspectModeName(mode)
-        << "\",\n";
+    engine::JsonDocument out;
+    out["seed"] = info.Seed;
+    out["mode"] = InspectModeName(mode);
     if (saved != nullptr) {
         if (saved->profile) {
-            out << "  \"profile\": " << *saved->profile << ",\n";
+            out["profile"] = *saved->profile;
         }
-        out << "  \"progress\": {\"CurrentLevelId\": " << saved->info.CurrentLevelId
-            << ", \"MaxLevelId\": " << saved->info.MaxLevelId
-            << ", \"MaxRoomReached\": " << saved->info.MaxRoomReached << "},\n";
+        out["progress"] = {{"CurrentLevelId", saved->info.CurrentLevelId},
+                           {"MaxLevelId", saved->info.MaxLevelId},
+                           {"MaxRoomReached", saved->info.MaxRoomReached}};
     }
-    out << "  \"resourceCounts\": {\"WrongDoors\": " << used.WrongDoors
-        << ", \"CenterDecorations\": " << used.CenterDecorations
-        << ", \"WallColors\": " << used.WallColors << "},\n";
+    out["resourceCounts"] = {{"WrongDoors", used.WrongDoors},
+                             {"CenterDecorations", used.CenterDecorations},
+                             {"WallColors", used.WallColors}};
 
     if (mode == InspectMode::Campaign) {
         // The super level renumbers the rooms it shares with the floors, so the floors come
@@ -64,21 +69,16 @@ std::string MansionJson::Compose(const GameInfo& info, const SavedGame* saved, I
         GameInfo floorsInfo = info;
         floorsInfo.CurrentLevelId = Constants::FIRST_LEVEL_ID;
         const Game floors(floorsInfo, settings);
-        out << "  \"floors\": [\n";
-        const auto& levels = floors.Floors();
-        for (std::size_t i = 0; i < levels.size(); ++i) {
-            out << "    ";
-            WriteRooms(out, *levels[i], levels[i]->Rooms().size(), "    ");
-            out << (i + 1 < levels.size() ? "," : "") << "\n";
+        engine::JsonDocument list = engine::JsonDocument::array();
+        for (const auto& level : floors.Floors()) {
+            list.push_back(Rooms(*level, level->Rooms().size()));
         }
-        out << "  ],\n";
+        out["floors"] = std::move(list);
 
         GameInfo superInfo = info;
         superInfo.CurrentLevelId = Constants::SUPER_LEVEL_ID;
         const Game super(superInfo, settings);
-        out << "  \"superLevel\": ";
-        WriteRooms(out, *super.CurrentLevel(), super.CurrentLevel()->Rooms().size(), "  ");
-        out << "\n}\n";
+        out["superLevel"] = Rooms(*super.CurrentLevel(), super.CurrentLevel()->Rooms().size());
     } else {
         GameInfo endlessInfo = info;
         endlessInfo.NbRoomsPerLevel = {1};
@@ -88,11 +88,9 @@ std::string MansionJson::Compose(const GameInfo& info, const SavedGame* saved, I
         while (endless.Rooms().size() < static_cast<std::size_t>(endlessRooms)) {
             endless.OnCorrectDoorSelected();
         }
-        out << "  \"endless\": ";
-        WriteRooms(out, endless, static_cast<std::size_t>(endlessRooms), "  ");
-        out << "\n}\n";
+        out["endless"] = Rooms(endless, static_cast<std::size_t>(endlessRooms));
     }
-    return out.str();
+    return engine::WriteJson(out, 2) + "\n";
 }
 
 } // namespace doorsworth::inspect

@@ -1,11 +1,10 @@
 #include "engine/analytics/FileAnalyticsService.h"
 
+#include "engine/data/JsonWriter.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/Time.h"
 
-#include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <system_error>
 #include <utility>
@@ -14,54 +13,10 @@ namespace engine {
 
 namespace {
 
-void AppendJsonString(std::string& out, std::string_view text) {
-    out += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (byte < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-                out += escaped;
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += '"';
-}
-
-void AppendJsonNumber(std::string& out, double value) {
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
-    }
-    char number[32];
-    std::snprintf(number, sizeof number, "%.9g", value);
-    out += number;
-}
-
-struct ValueWriter {
-    std::string& out;
-    void operator()(int value) const { out += std::to_string(value); }
-    void operator()(float value) const { AppendJsonNumber(out, value); }
-    void operator()(const std::string& value) const { AppendJsonString(out, value); }
+struct ValueToJson {
+    JsonDocument operator()(int value) const { return value; }
+    JsonDocument operator()(float value) const { return JsonFloat(value); }
+    JsonDocument operator()(const std::string& value) const { return value; }
 };
 
 } // namespace
@@ -73,23 +28,16 @@ FileAnalyticsService::FileAnalyticsService(std::filesystem::path folder, std::ui
 
 std::string FileAnalyticsService::FormatLine(std::string_view name, int session, double time,
                                              const AnalyticsParameters& parameters) {
-    std::string line = "{\"event\":";
-    AppendJsonString(line, name);
-    line += ",\"session\":" + std::to_string(session) + ",\"time\":";
-    AppendJsonNumber(line, time);
-    line += ",\"params\":{";
-    bool first = true;
+    JsonDocument params = JsonDocument::object();
     for (const auto& [key, value] : parameters) {
-        if (!first) {
-            line += ',';
-        }
-        first = false;
-        AppendJsonString(line, key);
-        line += ':';
-        std::visit(ValueWriter{line}, value);
+        params[key] = std::visit(ValueToJson{}, value);
     }
-    line += "}}\n";
-    return line;
+    JsonDocument line;
+    line["event"] = name;
+    line["session"] = session;
+    line["time"] = JsonNumber(time);
+    line["params"] = std::move(params);
+    return WriteJson(line) + "\n";
 }
 
 void FileAnalyticsService::StartSession() {

@@ -723,6 +723,10 @@ std::optional<ObjectData> DataReader::ReadTemplate(std::string_view text, const 
     return object;
 }
 
+bool DataReader::ChecksAssets() {
+    return CheckAssets();
+}
+
 void DataReader::SetCheckAssets(bool check) {
     CheckAssets() = check;
 }

@@ -8,6 +8,7 @@
 #include "core/QwPrefs.h"
 #include "model/GameProgression.h"
 
+#include "engine/data/JsonWriter.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/AssetsFolder.h"
 
@@ -16,7 +17,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,16 +58,13 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
     return files;
 }
 
-// The text without the lines that contain `marker`.
-std::string WithoutLines(const std::string& text, const std::string& marker) {
-    std::istringstream in(text);
-    std::string kept;
-    for (std::string line; std::getline(in, line);) {
-        if (line.find(marker) == std::string::npos) {
-            kept += line + "\n";
-        }
+// The JSON text read back, without the top-level keys given.
+engine::JsonDocument WithoutKeys(const std::string& text, std::initializer_list<const char*> keys) {
+    engine::JsonDocument document = engine::JsonDocument::parse(text);
+    for (const char* key : keys) {
+        document.erase(key);
     }
-    return kept;
+    return document;
 }
 
 struct RunResult {
@@ -153,19 +150,23 @@ TEST(InspectOptionsTest, RejectsBadArguments) {
 TEST_F(MansionInspectorTest, CampaignListsFloorsInTheirOwnNumberingAndTheSuperLevel) {
     const GameInfo info(7, {10, 20, 30, 40, 50}, 0, 0, 1);
     const std::string json = MansionJson::Write(info, InspectMode::Campaign, {}, 50);
-    EXPECT_NE(json.find("\"resourceCounts\": {\"WrongDoors\": 10, \"CenterDecorations\": 10, "
-                        "\"WallColors\": 8}"),
-              std::string::npos);
+    EXPECT_NE(
+        json.find("\"resourceCounts\": {\n    \"WrongDoors\": 10,\n    \"CenterDecorations\": 10,"
+                  "\n    \"WallColors\": 8\n  }"),
+        std::string::npos);
     // Room 0 of floor 1 of seed 7 ("R932-" in the mansion's golden test).
-    EXPECT_NE(json.find("{\"ID\": 1, \"rooms\": [\n      {\"ID\": 0, \"validDoor\": \"Right\", "
-                        "\"WrongDoorID\": 9, \"CenterDecorationID\": 3, \"WallColorID\": 2, "
-                        "\"LayoutID\": 0, \"leftPlateNumbers\": 102, \"rightPlateNumbers\": 101}"),
+    EXPECT_NE(json.find("{\n      \"ID\": 1,\n      \"rooms\": [\n        {\n          \"ID\": 0,"
+                        "\n          \"validDoor\": \"Right\",\n          \"WrongDoorID\": 9,"
+                        "\n          \"CenterDecorationID\": 3,\n          \"WallColorID\": 2,"
+                        "\n          \"LayoutID\": 0,\n          \"leftPlateNumbers\": 102,"
+                        "\n          \"rightPlateNumbers\": 101\n        }"),
               std::string::npos);
     // Floor 2's first room is room 0 there and room 10 in the super level.
-    EXPECT_NE(json.find("{\"ID\": 2, \"rooms\": [\n      {\"ID\": 0,"), std::string::npos);
-    const auto super = json.find("\"superLevel\": {\"ID\": 99");
+    EXPECT_NE(json.find("{\n      \"ID\": 2,\n      \"rooms\": [\n        {\n          \"ID\": 0,"),
+              std::string::npos);
+    const auto super = json.find("\"superLevel\": {\n    \"ID\": 99");
     ASSERT_NE(super, std::string::npos);
-    EXPECT_NE(json.find("{\"ID\": 149,", super), std::string::npos);
+    EXPECT_NE(json.find("{\n        \"ID\": 149,", super), std::string::npos);
     EXPECT_EQ(Occurrences(json, "\"validDoor\""), 300u);
     EXPECT_EQ(json.find("\"endless\""), std::string::npos);
     EXPECT_EQ(json.find("\"profile\""), std::string::npos);
@@ -176,7 +177,7 @@ TEST_F(MansionInspectorTest, EndlessModesPrintTheAskedRoomsAndRestoreTheSettings
     const GameInfo info(7, {1}, 1, 0, 1);
     const std::string json = MansionJson::Write(info, InspectMode::Infinite, {3, 2, 1, 5}, 120);
     EXPECT_NE(json.find("\"mode\": \"infinite\""), std::string::npos);
-    EXPECT_NE(json.find("\"endless\": {\"ID\": 1"), std::string::npos);
+    EXPECT_NE(json.find("\"endless\": {\n    \"ID\": 1"), std::string::npos);
     EXPECT_EQ(Occurrences(json, "\"validDoor\""), 120u);
     EXPECT_EQ(Occurrences(json, "\"WallColorID\": 0"), 120u);
     EXPECT_NE(json.find("\"LayoutID\": 4"), std::string::npos);
@@ -242,20 +243,21 @@ TEST_F(InspectSavesTest, ProfileGivesItsSeedAndProgressAndLeavesTheFolderAsItWas
     EXPECT_EQ(Snapshot(saves), before);
 
     EXPECT_NE(run.out.find("\"seed\": -424242,\n  \"mode\": \"campaign\",\n  \"profile\": 3,\n"
-                           "  \"progress\": {\"CurrentLevelId\": 2, \"MaxLevelId\": 2, "
-                           "\"MaxRoomReached\": 7},\n"),
+                           "  \"progress\": {\n    \"CurrentLevelId\": 2,\n    \"MaxLevelId\": 2,\n"
+                           "    \"MaxRoomReached\": 7\n  },\n"),
               std::string::npos)
         << run.out;
-    // Apart from the two added lines, the mansion is that of the seed.
+    // Apart from the two added keys, the mansion is that of the seed.
     const RunResult seed = RunTool({"--seed", std::to_string(PROFILE_3_SEED)});
     ASSERT_EQ(seed.status, 0);
-    EXPECT_EQ(WithoutLines(WithoutLines(run.out, "\"profile\""), "\"progress\""), seed.out);
+    EXPECT_EQ(WithoutKeys(run.out, {"profile", "progress"}), WithoutKeys(seed.out, {}));
 
     // --profile alone reads the player's folder.
     const RunResult player = RunTool({"--profile", "1"});
     ASSERT_EQ(player.status, 0) << player.err;
     EXPECT_NE(player.out.find("\"seed\": 5151,"), std::string::npos);
-    EXPECT_NE(player.out.find("{\"CurrentLevelId\": 4, \"MaxLevelId\": 4, \"MaxRoomReached\": 3}"),
+    EXPECT_NE(player.out.find("{\n    \"CurrentLevelId\": 4,\n    \"MaxLevelId\": 4,\n    "
+                              "\"MaxRoomReached\": 3\n  }"),
               std::string::npos);
     EXPECT_EQ(Snapshot(saves), before);
 }
@@ -266,13 +268,13 @@ TEST_F(InspectSavesTest, InfiniteModeReadsTheStoredRun) {
         RunTool({"--mode", "infinite", "--saves", saves.string(), "--rooms", "6"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Snapshot(saves), before);
-    EXPECT_NE(run.out.find("\"progress\": {\"CurrentLevelId\": 1, \"MaxLevelId\": 1, "
-                           "\"MaxRoomReached\": 33}"),
+    EXPECT_NE(run.out.find("\"progress\": {\n    \"CurrentLevelId\": 1,\n    \"MaxLevelId\": 1,\n"
+                           "    \"MaxRoomReached\": 33\n  }"),
               std::string::npos);
     EXPECT_EQ(run.out.find("\"profile\""), std::string::npos);
     const RunResult seed =
         RunTool({"--seed", std::to_string(INFINITE_SEED), "--mode", "infinite", "--rooms", "6"});
-    EXPECT_EQ(WithoutLines(run.out, "\"progress\""), seed.out);
+    EXPECT_EQ(WithoutKeys(run.out, {"progress"}), WithoutKeys(seed.out, {}));
 }
 
 // A save stopped between its two renames leaves the checksum under its temporary name; the
@@ -347,7 +349,7 @@ TEST_F(InspectCountsTest, CountsComeFromTheRoomResourcesAndOptionsOverrideThem) 
                               "  - name: Camera\n"
                               "    components:\n"
                               "      - type: Camera\n"
-                              "        WallColors: [\"#000000\"]\n"
+                              "        backgroundColor: \"#000000\"\n"
                               "  - name: RoomResources\n"
                               "    components:\n"
                               "      - type: RoomResources\n"
@@ -374,28 +376,30 @@ TEST_F(InspectCountsTest, CountsComeFromTheRoomResourcesAndOptionsOverrideThem) 
         std::string counts;
         bool logged;
     } cases[] = {
-        {good, {}, "3, \"CenterDecorations\": 2, \"WallColors\": 4", false},
+        {good, {}, "3,\n    \"CenterDecorations\": 2,\n    \"WallColors\": 4", false},
         {good,
          {"--wall-colors", "9", "--wrong-doors", "1"},
-         "1, \"CenterDecorations\": 2, \"WallColors\": 9",
+         "1,\n    \"CenterDecorations\": 2,\n    \"WallColors\": 9",
          false},
-        {folder / "Missing", {}, "10, \"CenterDecorations\": 10, \"WallColors\": 8", true},
+        {folder / "Missing",
+         {},
+         "10,\n    \"CenterDecorations\": 10,\n    \"WallColors\": 8",
+         true},
         {folder / "Missing",
          {"--decorations", "5"},
-         "10, \"CenterDecorations\": 5, "
-         "\"WallColors\": 8",
+         "10,\n    \"CenterDecorations\": 5,\n    \"WallColors\": 8",
          true},
-        {empty, {}, "10, \"CenterDecorations\": 10, \"WallColors\": 8", true},
-        {broken, {}, "10, \"CenterDecorations\": 10, \"WallColors\": 8", true},
-        {without, {}, "10, \"CenterDecorations\": 10, \"WallColors\": 8", true},
-        {scalar, {}, "10, \"CenterDecorations\": 10, \"WallColors\": 8", true},
+        {empty, {}, "10,\n    \"CenterDecorations\": 10,\n    \"WallColors\": 8", true},
+        {broken, {}, "10,\n    \"CenterDecorations\": 10,\n    \"WallColors\": 8", true},
+        {without, {}, "10,\n    \"CenterDecorations\": 10,\n    \"WallColors\": 8", true},
+        {scalar, {}, "10,\n    \"CenterDecorations\": 10,\n    \"WallColors\": 8", true},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"--seed", "7", "--assets", c.assets.string()};
         args.insert(args.end(), c.options.begin(), c.options.end());
         const RunResult run = RunTool(args);
         EXPECT_EQ(run.status, 0) << c.assets;
-        EXPECT_NE(run.out.find("\"resourceCounts\": {\"WrongDoors\": " + c.counts + "}"),
+        EXPECT_NE(run.out.find("\"resourceCounts\": {\n    \"WrongDoors\": " + c.counts + "\n  }"),
                   std::string::npos)
             << c.assets << "\n"
             << run.out.substr(0, 120);

@@ -3,6 +3,7 @@
 #include "input/Inputs.h"
 #include "input/KeepFocus.h"
 #include "model/StoreFixture.h"
+#include "scene/CameraSize.h"
 #include "startup/Boot.h"
 #include "startup/GameComponents.h"
 #include "ui/Menus.h"
@@ -50,6 +51,7 @@ protected:
         Menus::ResetInstance();
         Boot::ResetInstance();
         KeepFocus::SetActive(false);
+        CameraSize::isWideScreen = false;
         engine::InputSystem::Script().Clear();
         engine::Input::State().Reset();
         engine::Platform::SetOverride(std::nullopt);

@@ -42,6 +42,7 @@ public:
                                                   std::vector<DataError>& errors);
     // Asset checks can be turned off (the fuzz target, tests without an assets folder).
     static void SetCheckAssets(bool check);
+    static bool ChecksAssets();
 };
 
 } // namespace engine
