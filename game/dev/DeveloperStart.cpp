@@ -137,8 +137,55 @@ void DeveloperStart::Apply(const Choice& choice) {
     }
 }
 
+std::optional<int> DeveloperStart::ParseBossLevel(std::string_view level) {
+    if (level.empty()) {
+        return std::nullopt;
+    }
+    int id = 0;
+    const auto [end, error] = std::from_chars(level.data(), level.data() + level.size(), id);
+    if (error != std::errc() || end != level.data() + level.size() ||
+        id < Constants::TUTORIAL_LEVEL_ID || id > Constants::NB_LEVELS) {
+        engine::Log::Warning(std::string("DeveloperStart: ") + LEVEL_VARIABLE + "='" +
+                             std::string(level) +
+                             "' is not a boss level 0 to 5; fighting the profile's boss");
+        return std::nullopt;
+    }
+    return id;
+}
+
+void DeveloperStart::ApplyBoss(std::optional<int> level) {
+    GameProgression& progression = GameProgression::Instance();
+    progression.LoadProgression(CampaignProfile(progression));
+    GameInfo& info = progression.CurrentGameInfo();
+    if (level) {
+        info.ForceLevel(*level);
+    } else if (info.CurrentLevelId < Constants::TUTORIAL_LEVEL_ID ||
+               info.CurrentLevelId > Constants::NB_LEVELS) {
+        info.ForceLevel(Constants::FIRST_LEVEL_ID);
+    }
+    engine::Log::Plain("DeveloperStart: boss of level " + std::to_string(info.CurrentLevelId) +
+                       ", profile " + std::to_string(progression.CurrentProfileIndex()));
+}
+
+void DeveloperStart::ApplyTutorial() {
+    GameProgression& progression = GameProgression::Instance();
+    progression.LoadProgression(CampaignProfile(progression));
+    progression.CurrentGameInfo().ForceLevel(Constants::TUTORIAL_LEVEL_ID);
+    engine::Log::Plain("DeveloperStart: the tutorial, profile " +
+                       std::to_string(progression.CurrentProfileIndex()));
+}
+
 bool DeveloperStart::ApplyFromEnvironment() {
-    if (Variable(SCENE_VARIABLE) != Constants::SceneGame) {
+    const std::string_view scene = Variable(SCENE_VARIABLE);
+    if (scene == Constants::SceneBossFight) {
+        ApplyBoss(ParseBossLevel(Variable(LEVEL_VARIABLE)));
+        return true;
+    }
+    if (scene == Constants::SceneTutorial) {
+        ApplyTutorial();
+        return true;
+    }
+    if (scene != Constants::SceneGame) {
         return false;
     }
     Apply(Parse(Variable(MODE_VARIABLE), Variable(LEVEL_VARIABLE)));

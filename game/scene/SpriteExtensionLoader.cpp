@@ -75,6 +75,18 @@ void SpriteExtensionLoader::LoadExtensionRoomWithRightWall(const std::string& ro
         LoadSprite(rootPath + ASSET_WALLEXTENSION_RIGHT);
 }
 
+void SpriteExtensionLoader::LoadSpriteExtensionForBossRoom(
+    std::vector<std::shared_ptr<const engine::Sprite>>& wideExtension) {
+    if (!wideExtension.empty()) {
+        return;
+    }
+    const std::string root = ASSETS_ROOT + ASSETS_BOSS;
+    for (const std::string* name : {&ASSETS_BOSS0, &ASSETS_BOSS1, &ASSETS_BOSS2, &ASSETS_BOSS3,
+                                    &ASSETS_BOSS4, &ASSETS_BOSS5}) {
+        wideExtension.push_back(LoadSprite(root + *name));
+    }
+}
+
 void SpriteExtensionLoader::LoadSpriteExtensionForMenu(engine::SpriteRenderer& leftSprite,
                                                        engine::SpriteRenderer& rightSprite) {
     leftSprite.sprite = LoadSprite(ASSETS_ROOT + ASSETS_MENU + ASSET_MENU_LEFT);

@@ -2,7 +2,9 @@
 
 #include "engine/render/SpriteRenderer.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace doorsworth {
 
@@ -48,6 +50,10 @@ public:
                                               engine::SpriteRenderer& rightSprite);
     static void LoadSpriteExtensionForTutorial(engine::SpriteRenderer& leftSprite,
                                                engine::SpriteRenderer& rightSprite);
+
+    // Fills the six side pictures of the boss rooms, by boss index, once for the list's life.
+    static void LoadSpriteExtensionForBossRoom(
+        std::vector<std::shared_ptr<const engine::Sprite>>& wideExtension);
 
     static void LoadExtensionRoom(const std::string& rootPath, int id, RoomResources& resources);
     static void LoadExtensionRoomWithRightWall(const std::string& rootPath, int id,

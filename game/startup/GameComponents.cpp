@@ -1,6 +1,7 @@
 #include "startup/GameComponents.h"
 
 #include "audio/AudioComponents.h"
+#include "boss/BossComponents.h"
 #include "core/LoggerTester.h"
 #include "loc/LocComponents.h"
 #include "scene/SceneComponents.h"
@@ -21,6 +22,7 @@ void RegisterGameComponents() {
     RegisterLocComponents();
     RegisterSceneComponents();
     RegisterAudioComponents();
+    RegisterBossComponents();
     RegisterAchievementComponents();
     RegisterUiComponents();
     RegisterScreenComponents();

@@ -1,6 +1,9 @@
 #include "DataChecker.h"
 #include "NameResolver.h"
 
+#include "boss/BossPoses.h"
+#include "boss/BossResources.h"
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationResources.h"
 #include "engine/anim/AnimatorController.h"
@@ -66,6 +69,12 @@ std::string KindOf(const std::string& text) {
         if (root["groups"]) {
             return "AudioMixer";
         }
+        if (root["poses"]) {
+            return "BossPoses";
+        }
+        if (root["TutorialBoss"]) {
+            return "BossResources";
+        }
     } catch (const std::exception&) {
         return "Unreadable";
     }
@@ -107,6 +116,8 @@ void DataChecker::CheckFile(const fs::path& file) {
         CheckScene(text, name); // the reader reports the parse error with its line
     } else if (kind == "Template") {
         CheckTemplate(text, name);
+    } else if (kind == "BossPoses" || kind == "BossResources") {
+        CheckBossData(kind, text, name);
     } else if (!kind.empty()) {
         CheckThroughReader(kind, text, name);
     } else {
@@ -154,6 +165,20 @@ void DataChecker::CheckTemplate(const std::string& text, const std::string& name
         problems_.push_back(name + ": " + line);
     }
     read_.emplace_back(name, std::vector<engine::ObjectData>{std::move(*data)});
+}
+
+void DataChecker::CheckBossData(const std::string& kind, const std::string& text,
+                                const std::string& name) {
+    std::vector<engine::DataError> errors;
+    if (kind == "BossPoses") {
+        doorsworth::BossPoses::Parse(text, name, errors);
+    } else {
+        doorsworth::BossResources::Parse(text, name, errors);
+        doorsworth::BossResources::CheckAgainstScenes(text, name, errors);
+    }
+    for (const auto& e : errors) {
+        problems_.push_back(e.ToString());
+    }
 }
 
 // Read by the engine's own reader for the kind, with its list of problems; a controller's clips

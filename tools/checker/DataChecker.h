@@ -22,6 +22,8 @@ private:
     void CheckFile(const std::filesystem::path& file);
     void CheckScene(const std::string& text, const std::string& name);
     void CheckTemplate(const std::string& text, const std::string& name);
+    // The boss table and the pose files, which the game reads itself.
+    void CheckBossData(const std::string& kind, const std::string& text, const std::string& name);
     void CheckThroughReader(const std::string& kind, const std::string& text,
                             const std::string& name);
     void ResolveNames();

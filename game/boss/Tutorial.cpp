@@ -1,0 +1,105 @@
+#include "boss/Tutorial.h"
+
+#include "core/Constants.h"
+#include "loc/Loc.h"
+#include "ui/Menus.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "engine/platform/Platform.h"
+
+namespace doorsworth {
+
+void Tutorial::Start() {
+    LoadInstructions();
+    SetupStep(1);
+    if (engine::Button* button = nextButton.Get()) {
+        button->onClick.AddListener([this] { Next(); });
+    }
+}
+
+void Tutorial::Next() {
+    if (currentStep >= NB_STEPS) {
+        // The last step's button opens the fight, once.
+        if (!leaving) {
+            leaving = true;
+            Menus::GotoScene(Constants::SceneBossFight);
+        }
+        return;
+    }
+    ++currentStep;
+    SetupStep(currentStep);
+}
+
+std::string Tutorial::InstructionTag(int number) {
+    const std::string n = std::to_string(number);
+    const engine::PlatformId platform = engine::Platform::Current();
+    if (platform == engine::PlatformId::TvOS) {
+        return "Instruction" + n + "AppleTV";
+    }
+    if (platform == engine::PlatformId::Android || platform == engine::PlatformId::IPhone) {
+        return "Instruction" + n;
+    }
+    return "InstructionStandalone" + n;
+}
+
+void Tutorial::LoadInstructions() {
+    for (int i = 0; i < NB_STEPS; ++i) {
+        instructions[static_cast<std::size_t>(i)] = Loc::Instance().Get(InstructionTag(i + 1));
+    }
+}
+
+void Tutorial::SetupStep(int stepNumber) {
+    SetText(stepText, "[ " + std::to_string(stepNumber) + " / " + std::to_string(NB_STEPS) + " ]");
+    SetText(nextButtonText, Loc::Instance().Get("NextButton"));
+    switch (stepNumber) {
+    case 1:
+        SetText(instructionText, instructions[0]);
+        break;
+    case 2:
+        Play(INTRO_STEP_2);
+        SetText(instructionText, instructions[1]);
+        break;
+    case 3:
+    case 4:
+        Play(STEP_ANIM + std::to_string(stepNumber));
+        SetText(instructionText, instructions[static_cast<std::size_t>(stepNumber - 1)]);
+        break;
+    default:
+        Play(STEP_ANIM + std::to_string(stepNumber));
+        SetText(instructionText, instructions[4]);
+        SetText(nextButtonText, Loc::Instance().Get("PlayButton"));
+        if (engine::Button* button = nextButton.Get()) {
+            button->onClick.RemoveAllListeners();
+            button->onClick.AddListener([this] {
+                if (!leaving) {
+                    leaving = true;
+                    Menus::GotoScene(Constants::SceneBossFight);
+                }
+            });
+        }
+        break;
+    }
+}
+
+void Tutorial::Play(const std::string& state) {
+    if (engine::Animator* anim = animator.Get()) {
+        anim->Play(state, 0, 0.0f);
+    }
+}
+
+void Tutorial::SetText(const engine::Weak<engine::Text>& target, const std::string& value) {
+    if (engine::Text* shown = target.Get()) {
+        shown->text = value;
+    }
+}
+
+void Tutorial::Describe(engine::TypeBuilder<Tutorial> type) {
+    type.Field("stepText", &Tutorial::stepText)
+        .Field("instructionText", &Tutorial::instructionText)
+        .Field("nextButtonText", &Tutorial::nextButtonText)
+        .Field("nextButton", &Tutorial::nextButton)
+        .Field("animator", &Tutorial::animator)
+        .Operation("Next", &Tutorial::Next);
+}
+
+} // namespace doorsworth

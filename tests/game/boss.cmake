@@ -1,0 +1,15 @@
+# The boss fights and the tutorials, on the shipped scenes through the headless harness.
+doorsworth_test(boss_test
+  SOURCES
+    boss/BossRulesTest.cpp
+    boss/BossDataTest.cpp
+    boss/BossSceneTest.cpp
+  LIBS game game_test_support)
+
+# The poses as shipped are in their normal form: baking them again changes nothing.
+add_test(NAME bake_shipped_poses_are_normal
+  COMMAND ${CMAKE_COMMAND} -DBAKE=$<TARGET_FILE:doorsworth-bake>
+    -DASSETS=${PROJECT_SOURCE_DIR}/assets -DOUT=${CMAKE_CURRENT_BINARY_DIR}/rebaked
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/boss/RebakeCheck.cmake)
+add_test(NAME bake_bad_arguments_exit_2 COMMAND doorsworth-bake Knight --step x)
+set_tests_properties(bake_bad_arguments_exit_2 PROPERTIES WILL_FAIL TRUE)
