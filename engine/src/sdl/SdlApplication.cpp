@@ -140,9 +140,12 @@ int SdlApplication::Run(long frameBudget, const std::string& screenshot) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     long frames = 0;
-    // A driver may claim vsync and still return at once (dummy, offscreen): then cap as well.
-    bool capped = !window_->HasVsync();
-    int fastFrames = 0;
+    // Presenting paces the loop only where it waits for the display; a driver may claim vsync
+    // and still return at once (dummy, offscreen), so the loop always keeps its own deadline:
+    // the display's rate with vsync (never reached when presenting waits), 60 frames a second
+    // without. It sleeps to the deadline instead of spinning a core.
+    const Uint64 period = static_cast<Uint64>(frequency * FramePeriodSeconds());
+    Uint64 deadline = last + period;
     while (!quit_ && !Engine::QuitRequested()) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
         PollEvents();
@@ -171,21 +174,29 @@ int SdlApplication::Run(long frameBudget, const std::string& screenshot) {
         if (lastFrame) {
             break;
         }
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
-        if (!capped) {
-            fastFrames = spent < 0.001 ? fastFrames + 1 : 0;
-            if (fastFrames >= 10) {
-                capped = true;
-                Log::Plain("Presenting does not wait for the display; capping at 60 frames/s");
-            }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now >= deadline) {
+            // Late (a slow frame, a paused process): count again from now rather than rush to
+            // catch up.
+            deadline = now + period;
+            continue;
         }
-        if (capped) {
-            if (spent < CAPPED_FRAME_SECONDS) {
-                SDL_Delay(static_cast<Uint32>((CAPPED_FRAME_SECONDS - spent) * 1000.0));
-            }
-        }
+        SDL_Delay(static_cast<Uint32>(static_cast<double>(deadline - now) * 1000.0 / frequency));
+        deadline += period;
     }
     return 0;
+}
+
+double SdlApplication::FramePeriodSeconds() const {
+    if (!window_->HasVsync()) {
+        return CAPPED_FRAME_SECONDS;
+    }
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_->Window());
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 60) {
+        return 1.0 / mode.refresh_rate;
+    }
+    return CAPPED_FRAME_SECONDS;
 }
 
 namespace {

@@ -44,6 +44,8 @@ public:
     static SdlApplication* Current();
 
 private:
+    // The loop's own frame deadline step.
+    double FramePeriodSeconds() const;
     void PollEvents();
     bool SaveScreenshot(const std::string& file);
 

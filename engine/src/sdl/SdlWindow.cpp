@@ -5,7 +5,43 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+#include <string_view>
+
 namespace engine::sdl {
+
+namespace {
+
+// The GL renderer string of an OpenGL renderer's context; empty for other renderers or when
+// it cannot be read.
+std::string GlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+        std::strncmp(info.name, "opengl", 6) != 0 || SDL_GL_GetCurrentContext() == nullptr)
+        return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GL_RENDERER = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+    return name != nullptr ? reinterpret_cast<const char*>(name) : std::string();
+}
+
+// Mesa's software rasterisers: "accelerated" only in name. Drawing 2D through them spends
+// several cores on what SDL's own software renderer does with a fraction of one.
+bool IsSoftwareGl(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    constexpr std::array<std::string_view, 4> SOFTWARE{"llvmpipe", "softpipe", "swrast",
+                                                       "software rasterizer"};
+    return std::any_of(SOFTWARE.begin(), SOFTWARE.end(), [&name](std::string_view word) {
+        return name.find(word) != std::string::npos;
+    });
+}
+
+} // namespace
 
 SdlWindow::~SdlWindow() {
     if (renderer_ != nullptr) {
@@ -30,6 +66,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
         Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() +
                      "); drawing in software");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    } else if (const std::string gl = GlRendererName(renderer);
+               IsSoftwareGl(gl) && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr) {
+        // A player who names a driver in SDL_RENDER_DRIVER keeps it.
+        Log::Plain("OpenGL is drawn in software (" + gl + "); using SDL's software renderer");
+        SDL_DestroyRenderer(renderer);
+        // Without this SDL would present the software frame through a texture of the same GL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (renderer == nullptr) {
         // The dummy video driver gives no window surface for SDL's own software renderer; a
@@ -45,8 +89,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
         return nullptr;
     }
     SDL_RendererInfo info{};
-    bool vsync =
-        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // SDL's software renderer keeps the vsync flag it was asked for but never waits.
+    bool vsync = SDL_GetRendererInfo(renderer, &info) == 0 &&
+                 (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+                 (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     Log::Plain(std::string("Renderer: ") + (info.name != nullptr ? info.name : "unknown") +
                (vsync ? " with vsync" : " without vsync"));
     return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, vsync));

@@ -276,6 +276,8 @@ int RunWindow(Frame& frame, int frames) {
         std::fprintf(stderr, "bare-room-frame: %s\n", SDL_GetError());
         return 1;
     }
+    // The software frame goes to the window as it is, not through a texture of a GL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           frame.w, frame.h, SDL_WINDOW_SHOWN);
     SDL_Renderer* renderer =
@@ -288,10 +290,11 @@ int RunWindow(Frame& frame, int frames) {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 period = frequency / 60;
     Uint64 next = SDL_GetPerformanceCounter();
-    for (int i = 0; i < frames; ++i) {
+    bool quit = false;
+    for (int i = 0; i < frames && !quit; ++i) {
         SDL_Event event;
-        while (SDL_PollEvent(&event) != 0) {
-        }
+        while (SDL_PollEvent(&event) != 0)
+            quit = quit || event.type == SDL_QUIT;
         DrawFrame(renderer, frame);
         SDL_RenderPresent(renderer);
         next += period;
