@@ -1,4 +1,4 @@
 # Device vibration and gamepad rumble: the interface here, the SDL backend in src/sdl.
-target_sources(engine_core PRIVATE
+target_sources(engine_haptics PRIVATE
   src/haptics/Haptics.cpp
 )

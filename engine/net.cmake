@@ -2,7 +2,7 @@
 find_package(CURL REQUIRED)
 find_package(Threads REQUIRED)
 
-target_sources(engine_core PRIVATE
+target_sources(engine_net PRIVATE
   src/net/HttpsGet.cpp
 )
-target_link_libraries(engine_core PRIVATE CURL::libcurl Threads::Threads)
+target_link_libraries(engine_net PRIVATE CURL::libcurl Threads::Threads)

@@ -1,7 +1,6 @@
 # Rendering (renderers, sprites, textures, camera, text) and the UI toolkit.
-target_sources(engine_core PRIVATE
+target_sources(engine_render PRIVATE
   src/render/Camera.cpp
-  src/render/Color.cpp
   src/render/FontBackend.cpp
   src/render/HeadlessFontBackend.cpp
   src/render/HeadlessImageCodec.cpp
@@ -18,6 +17,8 @@ target_sources(engine_core PRIVATE
   src/render/SpriteRenderer.cpp
   src/render/TextLayout.cpp
   src/render/TextureCache.cpp
+)
+target_sources(engine_ui PRIVATE
   src/ui/Button.cpp
   src/ui/Canvas.cpp
   src/ui/EventSystem.cpp
@@ -32,12 +33,15 @@ target_sources(engine_core PRIVATE
   src/ui/Slider.cpp
   src/ui/Text.cpp
   src/ui/Toggle.cpp
+  src/ui/UiComponents.cpp
+  src/ui/UiRenderLayer.cpp
   src/ui/UiTree.cpp
   src/ui/VerticalLayoutGroup.cpp
 )
 target_sources(engine_sdl PRIVATE
   src/sdl/SdlImageCodec.cpp
   src/sdl/SdlRenderHost.cpp
+  src/sdl/ScreenshotKey.cpp
   src/sdl/SdlRenderer.cpp
   src/sdl/SdlSurfaceBitmap.cpp
   src/sdl/SdlTextBackend.cpp

@@ -1,4 +1,4 @@
-target_sources(engine_core PRIVATE
+target_sources(engine_social PRIVATE
     src/social/SocialService.cpp
     src/social/LocalSocialService.cpp
     src/social/RecordingSocialService.cpp

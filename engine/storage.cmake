@@ -1,6 +1,6 @@
 # Durable files (the file system interface, atomic replacement, the key-value store) and the
 # stack capture of the game's logger.
-target_sources(engine_core PRIVATE
+target_sources(engine_platform PRIVATE
   src/platform/StackCapture.cpp
   src/storage/AtomicFile.cpp
   src/storage/KeyValueStore.cpp

@@ -3,9 +3,9 @@
 #include "audio/RoomSounds.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/data/TypeBuilderFwd.h"
-#include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 

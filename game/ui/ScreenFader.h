@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
 #include "engine/data/ComponentRegistry.h"
-#include "engine/render/Color.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Image.h"
 

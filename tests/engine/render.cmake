@@ -17,3 +17,5 @@ doorsworth_test(engine-render-tests
     ui/UiDrawTest.cpp
     ui/WidgetGalleryTest.cpp
   LIBS engine PkgConfig::RENDER_TEST_SDL)
+# The window and F12 tests reach the SDL code's private headers (a window's renderer, the key).
+target_include_directories(engine-render-tests PRIVATE ${PROJECT_SOURCE_DIR}/engine/src)

@@ -1,8 +1,8 @@
 #include "BakeTool.h"
 
-#include "engine/data/EngineComponents.h"
 #include "engine/resources/AssetsFolder.h"
 #include "engine/resources/Resources.h"
+#include "engine/setup/EngineComponents.h"
 #include "startup/GameComponents.h"
 
 #include <charconv>

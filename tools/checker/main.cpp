@@ -1,7 +1,7 @@
 #include "DataChecker.h"
-#include "engine/data/EngineComponents.h"
 #include "engine/resources/AssetsFolder.h"
 #include "engine/resources/Resources.h"
+#include "engine/setup/EngineComponents.h"
 #include "startup/GameComponents.h"
 
 #include <cstdio>

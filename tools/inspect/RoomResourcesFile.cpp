@@ -3,7 +3,7 @@
 #include "startup/GameComponents.h"
 
 #include "engine/data/DataReader.h"
-#include "engine/data/EngineComponents.h"
+#include "engine/setup/EngineComponents.h"
 
 #include <fstream>
 #include <sstream>

@@ -2,8 +2,8 @@
 
 #include "core/ComponentLifecycle.h"
 #include "engine/app/Engine.h"
-#include "engine/data/EngineComponents.h"
 #include "engine/resources/Resources.h"
+#include "engine/setup/EngineComponents.h"
 #include "engine/time/Time.h"
 
 namespace engine {

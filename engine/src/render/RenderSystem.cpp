@@ -1,24 +1,24 @@
 #include "engine/render/RenderSystem.h"
 
-#include "engine/input/Input.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/time/Time.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/UiTree.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
 namespace {
 
 RenderSystem* g_current = nullptr;
+
+std::vector<RenderLayer*>& Layers() {
+    static std::vector<RenderLayer*> layers;
+    return layers;
+}
 
 } // namespace
 
@@ -38,6 +38,12 @@ RenderSystem* RenderSystem::Current() {
     return g_current;
 }
 
+void RenderSystem::AddLayer(RenderLayer& layer) {
+    auto& layers = Layers();
+    if (std::find(layers.begin(), layers.end(), &layer) == layers.end())
+        layers.push_back(&layer);
+}
+
 void RenderSystem::BeginFrame() {
     // The output follows the window (and its pixel density); whatever happens to it, layout
     // needs a size of at least one pixel.
@@ -48,7 +54,8 @@ void RenderSystem::BeginFrame() {
 }
 
 void RenderSystem::AfterUpdate() {
-    VerticalLayoutGroup::ArrangeAll();
+    for (RenderLayer* layer : Layers())
+        layer->AfterUpdate();
 }
 
 void RenderSystem::RequestScreenshot(std::filesystem::path path) {
@@ -63,25 +70,10 @@ void RenderSystem::Render() {
         for (SpriteRenderer* sprite : SpriteRenderer::InDrawingOrder())
             sprite->Draw(renderer_, textures_, view);
     }
-    for (Canvas* canvas : Canvas::InDrawingOrder()) {
-        UiDrawContext context{renderer_, textures_, fonts_, canvas->ScaleFactor()};
-        std::optional<RectF> clip;
-        for (const UiItem& item : CollectUi(*canvas)) {
-            if (item.clip != clip) {
-                renderer_.SetClip(item.clip);
-                clip = item.clip;
-            }
-            if (item.clip && (item.clip->w <= 0.0f || item.clip->h <= 0.0f))
-                continue;
-            item.graphic->DrawUi(context, item.frame);
-        }
-        if (clip)
-            renderer_.SetClip(std::nullopt);
-    }
+    const RenderFrame frame{renderer_, textures_, fonts_};
+    for (RenderLayer* layer : Layers())
+        layer->Draw(frame);
 
-    if (Input::GetKeyDown(Key::F12) && !pendingShot_)
-        pendingShot_ =
-            Screenshot::NextPath(Platform::DataFolder() / "Screenshots", Time::LocalNow());
     if (pendingShot_) {
         if (Screenshot::Save(renderer_, codec_, *pendingShot_))
             lastShot_ = pendingShot_;

@@ -3,22 +3,25 @@
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/data/EngineComponents.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Version.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SdlRenderBackend.h"
 #include "engine/resources/AssetsFolder.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#include "engine/setup/EngineComponents.h"
+#include "sdl/ScreenshotKey.h"
 #include "sdl/SdlInputSystem.h"
 #include "sdl/SdlWindow.h"
+#include "sdl/SdlWindowRenderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace engine::sdl {
 
@@ -238,6 +241,8 @@ int RunApplication(const AppSettings& settings, const std::function<void()>& reg
     }
     sdl::SdlInputSystem input(app, assets);
     std::unique_ptr<RenderHost> render = CreateSdlRenderHost(app.Renderer());
+    std::optional<sdl::ScreenshotKey> screenshotKey;
+    screenshotKey.emplace();
     StartSdlAudio();
 
     RegisterEngineComponents();
@@ -245,8 +250,9 @@ int RunApplication(const AppSettings& settings, const std::function<void()>& reg
         registerTypes();
     }
     // Scenes go first: their components may still talk to input, audio and rendering.
-    auto shutDown = [&render] {
+    auto shutDown = [&render, &screenshotKey] {
         SceneManager::Reset();
+        screenshotKey.reset();
         render.reset();
         AudioEngine::Instance().SetBackend(nullptr); // the device closes while SDL still runs
         Engine::Reset();

@@ -2,7 +2,7 @@
 #include "sdl/SdlSurfaceBitmap.h"
 
 #include "engine/platform/Log.h"
-#include "engine/render/SdlRenderBackend.h"
+#include "engine/sdl/SdlRenderBackend.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,4 +1,5 @@
-#include "engine/render/SdlRenderBackend.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#include "sdl/SdlWindowRenderer.h"
 
 namespace engine {
 

@@ -1,7 +1,8 @@
 #include "sdl/SdlRenderer.h"
 
 #include "engine/platform/Log.h"
-#include "engine/render/SdlRenderBackend.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#include "sdl/SdlWindowRenderer.h"
 
 #include <cmath>
 #include <cstdint>

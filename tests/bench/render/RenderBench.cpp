@@ -3,14 +3,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderHost.h"
-#include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/sdl/SdlRenderBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -118,6 +119,7 @@ void BuildScene() {
 struct Setup {
     Setup() {
         RegisterRenderComponents();
+        RegisterUiComponents();
         auto offscreen = CreateOffscreenSdlRenderer(FRAME);
         auto recorder = std::make_unique<RecordingRenderer>(std::move(offscreen));
         recording = recorder.get();

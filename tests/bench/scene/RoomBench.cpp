@@ -14,7 +14,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SdlRenderBackend.h"
+#include "engine/sdl/SdlRenderBackend.h"
 #include "engine/time/Time.h"
 
 #include <stdexcept>

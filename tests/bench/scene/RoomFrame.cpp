@@ -1,7 +1,7 @@
 #include "RoomBench.h"
 
-#include "engine/render/Color.h"
-#include "engine/render/SdlRenderBackend.h"
+#include "engine/core/Color.h"
+#include "engine/sdl/SdlRenderBackend.h"
 
 #include <SDL.h>
 

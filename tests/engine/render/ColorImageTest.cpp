@@ -1,5 +1,5 @@
+#include "engine/core/Color.h"
 #include "engine/render/Bitmap.h"
-#include "engine/render/Color.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "engine/render/SdlRenderBackend.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "engine/sdl/SdlRenderBackend.h"
 
 #include "engine/platform/Log.h"
 

@@ -1,5 +1,5 @@
-#include "engine/render/SdlRenderBackend.h"
 #include "engine/render/TextLayout.h"
+#include "engine/sdl/SdlRenderBackend.h"
 
 #include <gtest/gtest.h>
 

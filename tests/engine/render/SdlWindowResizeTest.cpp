@@ -1,7 +1,9 @@
 #include "engine/harness/Harness.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SdlRenderBackend.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#include "engine/ui/UiComponents.h"
+#include "sdl/SdlWindowRenderer.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@ TEST(SdlWindowResizeTest, ExtremeWindowSizesKeepRunning) {
     {
         Harness harness(DOORSWORTH_TEST_DATA_DIR "/media");
         RegisterRenderComponents();
+        RegisterUiComponents();
         auto host = CreateSdlRenderHost(sdl);
         harness.SetRender(true);
         ASSERT_TRUE(harness.LoadScene("WidgetGallery"));

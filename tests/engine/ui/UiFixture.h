@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ class UiFixture : public ::testing::Test {
 protected:
     UiFixture() {
         RegisterRenderComponents();
+        RegisterUiComponents();
         Input::State().Reset();
         SceneManager::CreateScene("Ui");
         canvasObject_ = &GameObject::Create("Canvas");

@@ -3,10 +3,12 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderComponents.h"
-#include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/sdl/SdlRenderBackend.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiComponents.h"
+#include "sdl/ScreenshotKey.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,7 @@ float InkCentreX(const Bitmap& shot, RectF area, Color background) {
 TEST(WidgetGalleryTest, ScreenshotShowsEveryKindOfWidgetAndSprite) {
     Harness harness(DOORSWORTH_TEST_DATA_DIR "/media");
     RegisterRenderComponents();
+    RegisterUiComponents();
     auto host = CreateOffscreenRenderHost({1280, 720});
     ASSERT_TRUE(host);
     Fonts::Reset();
@@ -143,11 +146,14 @@ TEST(WidgetGalleryTest, ScreenshotShowsEveryKindOfWidgetAndSprite) {
     Fonts::Reset();
 }
 
+// F12 is the desktop program's key (it joins the loop beside the render system).
 TEST(WidgetGalleryTest, F12SavesTheFrameIntoTheDataFolder) {
     Harness harness(DOORSWORTH_TEST_DATA_DIR "/media");
     RegisterRenderComponents();
+    RegisterUiComponents();
     auto host = CreateOffscreenRenderHost({320, 180});
     ASSERT_TRUE(host);
+    sdl::ScreenshotKey screenshotKey;
     const auto data = std::filesystem::temp_directory_path() / "doorsworth-f12";
     std::filesystem::remove_all(data);
     Platform::SetDataFolderOverride(data);

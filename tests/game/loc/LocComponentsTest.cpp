@@ -12,6 +12,7 @@
 #include <engine/resources/Resources.h>
 #include <engine/ui/Image.h>
 #include <engine/ui/Text.h>
+#include <engine/ui/UiComponents.h>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
         engine::RegisterRenderComponents();
+        engine::RegisterUiComponents();
         Loc::UseTextSource(std::make_shared<ResourcesTextSource>());
         Loc::Instance().SetLanguage(Language::English);
         Loc::Instance().RefreshDictionnary();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Weak.h"
-#include "engine/render/Color.h"
 
 #include <string>
 #include <variant>

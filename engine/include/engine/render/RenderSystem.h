@@ -3,6 +3,7 @@
 #include "engine/app/EngineSystem.h"
 #include "engine/render/FontBackend.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/RenderLayer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -12,8 +13,8 @@
 namespace engine {
 
 // Draws every frame: the world through the main camera (sprites by sorting order), then the
-// canvases over it, and presents. Sets the screen size at the start of each frame and lays out
-// the UI after the updates. F12 saves the frame into DataFolder()/"Screenshots".
+// layers over it (the UI's canvases), and presents. Sets the screen size at the start of each
+// frame and lets the layers lay out after the updates.
 // Non-owning: the renderer, codec and font backend must outlive the system.
 class RenderSystem : public EngineSystem {
 public:
@@ -24,6 +25,9 @@ public:
 
     // The system most recently made and not yet destroyed, or null.
     static RenderSystem* Current();
+    // Adds a layer drawn over the world by every render system, in the order added; adding one
+    // again changes nothing. Non-owning: layers live for the whole process.
+    static void AddLayer(RenderLayer& layer);
 
     void BeginFrame() override;
     void AfterUpdate() override;
@@ -31,6 +35,7 @@ public:
 
     // Saves the next rendered frame to `path` (the harness's screenshots).
     void RequestScreenshot(std::filesystem::path path);
+    bool ScreenshotPending() const { return pendingShot_.has_value(); }
     const std::optional<std::filesystem::path>& LastScreenshot() const { return lastShot_; }
 
     Renderer& GetRenderer() const { return renderer_; }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/render/Bitmap.h"
-#include "engine/render/Color.h"
 #include "engine/render/PixelSize.h"
 #include "engine/render/RectF.h"
 #include "engine/render/Texture.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/data/TypeBuilderFwd.h"
-#include "engine/render/Color.h"
 #include "engine/render/RectF.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"

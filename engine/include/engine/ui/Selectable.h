@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
 #include "engine/data/TypeBuilderFwd.h"
-#include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/PointerHandler.h"
 
