@@ -4,6 +4,8 @@ doorsworth_test(boss_test
     boss/BossRulesTest.cpp
     boss/BossDataTest.cpp
     boss/BossSceneTest.cpp
+    boss/TutorialTest.cpp
+    boss/CampaignRoadTest.cpp
   LIBS game game_test_support)
 
 # The poses as shipped are in their normal form: baking them again changes nothing.

@@ -25,12 +25,12 @@ TEST_F(SceneRoadTest, SplashLeadsThroughTheLoadingScreenToTheMainMenu) {
     EXPECT_EQ(Menus::Instance().CurrentMenu()->Name(), "MainMenuPanel");
 }
 
-TEST_F(SceneRoadTest, PlayOnAFreshProfileStartsTheCampaignThroughTheMap) {
+TEST_F(SceneRoadTest, PlayOnAFreshProfileStartsTheCampaignWithTheTutorial) {
     BootToMainMenu();
     Script().Press(Key::Return);
-    ASSERT_TRUE(StepUntilAlone("Game", 900)) << Active();
-    EXPECT_EQ(road.back(), "Game");
-    EXPECT_EQ(road[road.size() - 2], Constants::SceneTransitionMap);
+    ASSERT_TRUE(StepUntilAlone(Constants::SceneTutorial, 900)) << Active();
+    EXPECT_EQ(road.back(), Constants::SceneTutorial);
+    EXPECT_EQ(road[road.size() - 2], Constants::SceneTransition);
     // The new game has a profile to be saved under.
     EXPECT_NE(GameProgression::Instance().CurrentProfileIndex(), GameProgression::NO_PROFILE_ID);
     EXPECT_FALSE(LoadingScreen::InProgress());

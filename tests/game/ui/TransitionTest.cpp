@@ -141,9 +141,9 @@ TEST_F(TransitionTest, ASceneThatDoesNotExistIsLoggedAndTheCurrentSceneStays) {
     EXPECT_TRUE(Logged("no scene 'NoSuchScene'"));
     EXPECT_TRUE(Alone(Constants::SceneMainMenu));
     EXPECT_FALSE(LoadingScreen::InProgress());
-    // Still playable: Play starts the game.
+    // Still playable: Play starts a new game, with the tutorial.
     Script().Press(engine::Key::Return);
-    EXPECT_TRUE(StepUntilAlone(Constants::SceneGame));
+    EXPECT_TRUE(StepUntilAlone(Constants::SceneTutorial));
 }
 
 TEST_F(TransitionTest, ASecondChangeAskedForDuringOneIsRefused) {
