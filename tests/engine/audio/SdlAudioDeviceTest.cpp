@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace engine {
 namespace {
 
 TEST(SdlAudioDeviceTest, DummyDriverFallsBackToTheNullBackend) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const testenv::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     ASSERT_EQ(SDL_Init(0), 0);
     EXPECT_FALSE(StartSdlAudio());
     EXPECT_NE(AudioEngine::Instance().Recorder(), nullptr);

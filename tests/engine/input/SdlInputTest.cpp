@@ -1,5 +1,6 @@
 #include "sdl/SdlInput.h"
 #include "sdl/SdlGamepads.h"
+#include "support/ScopedEnv.h"
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
@@ -18,7 +19,8 @@ namespace {
 class SdlInputTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        // SDL reads the driver while it starts; the variable is put back at once.
+        const testenv::ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
         SdlInput::ConfigureHints();
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     }
@@ -147,7 +149,7 @@ TEST_F(SdlInputTest, AMappingFileIsLoadedBeforeThePadsStart) {
     std::ofstream(file) << "# one pad\n"
                            "03000000de2800000112000001000000,Test Pad,a:b0,b:b1,x:b2,y:b3,"
                            "leftx:a0,lefty:a1,platform:Linux,\n";
-    setenv("DOORSWORTH_GAMECONTROLLERDB", file.c_str(), 1);
+    testenv::ScopedEnv mappings("DOORSWORTH_GAMECONTROLLERDB", file);
     Platform::SetDataFolderOverride(::testing::TempDir() + "no-pad-mappings");
     std::string logged;
     auto previous =
@@ -157,7 +159,7 @@ TEST_F(SdlInputTest, AMappingFileIsLoadedBeforeThePadsStart) {
         SdlGamepads pads(state);
         EXPECT_TRUE(pads.Start({}));
     }
-    unsetenv("DOORSWORTH_GAMECONTROLLERDB");
+    mappings.Set(std::nullopt);
     {
         SdlGamepads pads(state);
         EXPECT_TRUE(pads.Start("/nonexistent"));

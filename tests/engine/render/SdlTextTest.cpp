@@ -9,12 +9,10 @@ namespace engine {
 
 namespace {
 
-const std::string LATIN = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
-const std::string CJK = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc#2";
-
-bool FontsInstalled() {
-    return std::filesystem::exists(LATIN) && std::filesystem::exists(CJK.substr(0, CJK.rfind('#')));
-}
+// The game's own fonts, so that the cases run on every machine; the CJK one is cut to the
+// characters of the localisation files, which the strings below keep to.
+const std::string LATIN = DOORSWORTH_DEFAULT_ASSETS_DIR "/fonts/NotoSans-Regular.ttf";
+const std::string CJK = DOORSWORTH_DEFAULT_ASSETS_DIR "/fonts/NotoSansCJKsc-Subset.otf";
 
 // Columns of the image that hold any ink.
 int InkWidth(const Bitmap& image) {
@@ -31,8 +29,7 @@ int InkWidth(const Bitmap& image) {
 } // namespace
 
 TEST(SdlTextTest, ShapesLatinAndFallsBackToTheCjkFontForChinese) {
-    if (!FontsInstalled())
-        GTEST_SKIP() << "Noto fonts not installed";
+    ASSERT_TRUE(std::filesystem::exists(LATIN) && std::filesystem::exists(CJK));
     auto backend = CreateSdlTextBackend();
     TextStyle style;
     style.fonts = {LATIN, CJK};
@@ -50,14 +47,13 @@ TEST(SdlTextTest, ShapesLatinAndFallsBackToTheCjkFontForChinese) {
 }
 
 TEST(SdlTextTest, ChineseWrapsBetweenCharactersWithinTheWidth) {
-    if (!FontsInstalled())
-        GTEST_SKIP() << "Noto fonts not installed";
+    ASSERT_TRUE(std::filesystem::exists(LATIN) && std::filesystem::exists(CJK));
     auto backend = CreateSdlTextBackend();
     TextStyle style;
     style.fonts = {CJK};
     style.pixelSize = 20;
     style.maxWidth = 100; // five characters of 20 px
-    const TextLayout layout = TextLayout::Build("选择左边或右边的门然后记住", style, *backend);
+    const TextLayout layout = TextLayout::Build("选择左边或右边的门以后记住", style, *backend);
     EXPECT_EQ(layout.Lines().size(), 3u);
     for (const TextLine& line : layout.Lines())
         EXPECT_LE(line.width, 100);

@@ -2,6 +2,7 @@
 #include "engine/harness/Harness.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/AssetsFolder.h"
+#include "support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ TEST(AssetsFolderTest, EnvironmentThenInstalledThenBesideTheExecutableThenCompil
     fs::create_directories(root / "assets" / "Resources");
     fs::create_directories(root / "build" / "bin");
     fs::create_directories(root / "usr" / "share" / "doorsworth" / "Resources");
-    unsetenv("DOORSWORTH_ASSETS");
+    testenv::ScopedEnv assetsVariable("DOORSWORTH_ASSETS", std::nullopt);
     // A build tree: the source's assets above the executable, whatever its folder is called.
     EXPECT_EQ(engine::FindAssetsFolder(root / "build" / "bin" / "game"), root / "assets");
     EXPECT_EQ(engine::FindAssetsFolder("/nonexistent/app/game"),
@@ -116,9 +117,8 @@ TEST(AssetsFolderTest, EnvironmentThenInstalledThenBesideTheExecutableThenCompil
               root / "usr" / "share" / "doorsworth");
     EXPECT_EQ(engine::FindAssetsFolder("/nonexistent/bin/game"),
               fs::path("/nonexistent/share/doorsworth"));
-    setenv("DOORSWORTH_ASSETS", (root / "build").c_str(), 1);
+    assetsVariable.Set((root / "build").string());
     EXPECT_EQ(engine::FindAssetsFolder(root / "usr" / "bin" / "game"), root / "build");
-    unsetenv("DOORSWORTH_ASSETS");
     fs::remove_all(root);
 }
 

@@ -118,7 +118,7 @@ TEST_F(InGameMessageTest, ManifestLinesThatAreNotPlainPathsAreNeverRequested) {
 }
 
 TEST_F(InGameMessageTest, WithoutAServerThereIsNoCheckAndTheDayStaysUnmarked) {
-    ::unsetenv(InGameMessage::SERVER_VARIABLE);
+    serverVariable.Set(std::nullopt);
     Manifest("/a\n");
     const testing::CheckRun first = RunCheck();
     EXPECT_TRUE(first.ended);
@@ -133,7 +133,7 @@ TEST_F(InGameMessageTest, WithoutAServerThereIsNoCheckAndTheDayStaysUnmarked) {
 }
 
 TEST_F(InGameMessageTest, AnAuthorityFileThatCannotBeReadFailsTheCheckWithItsName) {
-    ::setenv(InGameMessage::CA_FILE_VARIABLE, "/nonexistent/ca.pem", 1);
+    caFileVariable.Set("/nonexistent/ca.pem");
     Manifest("/a\n");
     const testing::CheckRun run = RunCheck();
     EXPECT_TRUE(run.shown.empty());

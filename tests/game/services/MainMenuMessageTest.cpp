@@ -2,6 +2,7 @@
 #include "TestHttpsServer.h"
 
 #include "services/InGameMessage.h"
+#include "support/ScopedEnv.h"
 #include "ui/Menus.h"
 
 #include "engine/platform/Version.h"
@@ -23,17 +24,15 @@ protected:
     void SetUp() override {
         RoadFixture::SetUp();
         ASSERT_TRUE(server.Ready()) << server.Failure();
-        ::setenv(InGameMessage::SERVER_VARIABLE, server.Address("good").c_str(), 1);
-        ::setenv(InGameMessage::CA_FILE_VARIABLE, server.CaFile().c_str(), 1);
+        serverVariable.Set(server.Address("good"));
+        caFileVariable.Set(server.CaFile());
         server.Put("/doorsworth/InGameMessageManifest", "/news\n");
         server.Put("/doorsworth/news", "The east wing is open again.");
     }
 
-    void TearDown() override {
-        ::unsetenv(InGameMessage::SERVER_VARIABLE);
-        ::unsetenv(InGameMessage::CA_FILE_VARIABLE);
-        RoadFixture::TearDown();
-    }
+    // Put back as they were when the test ends.
+    testenv::ScopedEnv serverVariable{InGameMessage::SERVER_VARIABLE};
+    testenv::ScopedEnv caFileVariable{InGameMessage::CA_FILE_VARIABLE};
 
     // Frames of real time until `condition` holds or the requests' limit has passed.
     template <class Condition>

@@ -4,6 +4,7 @@
 #include "TestHttpsServer.h"
 
 #include "services/InGameMessage.h"
+#include "support/ScopedEnv.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -48,22 +49,18 @@ protected:
         StoreFixture::SetUp();
         ASSERT_TRUE(server.Ready()) << server.Failure();
         UseServer(server.Address("good"));
-        ::setenv(InGameMessage::CA_FILE_VARIABLE, server.CaFile().c_str(), 1);
+        caFileVariable.Set(server.CaFile());
         SetDay(2026, 12, 24);
         harness = std::make_unique<engine::Harness>();
     }
 
     void TearDown() override {
         harness.reset();
-        ::unsetenv(InGameMessage::SERVER_VARIABLE);
-        ::unsetenv(InGameMessage::CA_FILE_VARIABLE);
         engine::Time::SetLocalNowOverride(std::nullopt);
         StoreFixture::TearDown();
     }
 
-    static void UseServer(const std::string& address) {
-        ::setenv(InGameMessage::SERVER_VARIABLE, address.c_str(), 1);
-    }
+    void UseServer(const std::string& address) { serverVariable.Set(address); }
 
     static void SetDay(int year, int month, int day) {
         std::tm tm{};
@@ -108,6 +105,9 @@ protected:
 
     TestHttpsServer server;
     std::unique_ptr<engine::Harness> harness;
+    // Put back as they were when the test ends.
+    testenv::ScopedEnv serverVariable{InGameMessage::SERVER_VARIABLE};
+    testenv::ScopedEnv caFileVariable{InGameMessage::CA_FILE_VARIABLE};
 };
 
 } // namespace doorsworth::testing
