@@ -2,6 +2,7 @@
 # input (directions, confirm and back for the menus).
 target_sources(game_input PRIVATE
   input/InputAppleTV.cpp
+  input/InputGamepad.cpp
   input/InputKeyboard.cpp
   input/InputMenu.cpp
   input/InputMenuAppleTV.cpp

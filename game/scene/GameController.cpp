@@ -6,6 +6,7 @@
 #include "core/Constants.h"
 #include "core/GameEventManager.h"
 #include "input/InputAppleTV.h"
+#include "input/InputGamepad.h"
 #include "input/InputKeyboard.h"
 #include "input/InputMouse.h"
 #include "input/Inputs.h"
@@ -64,6 +65,7 @@ void GameController::Start() {
     } else {
         Object().AddComponent<InputMouse>();
         Object().AddComponent<InputKeyboard>();
+        Object().AddComponent<InputGamepad>();
     }
 
     animator = Object().GetComponent<engine::Animator>();

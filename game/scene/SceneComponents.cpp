@@ -1,6 +1,7 @@
 #include "scene/SceneComponents.h"
 
 #include "input/InputAppleTV.h"
+#include "input/InputGamepad.h"
 #include "input/InputKeyboard.h"
 #include "input/InputMouse.h"
 #include "scene/CameraSize.h"
@@ -31,6 +32,7 @@ namespace doorsworth {
 void RegisterSceneComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<InputKeyboard>("InputKeyboard");
+    ComponentRegistry::Register<InputGamepad>("InputGamepad");
     ComponentRegistry::Register<InputMouse>("InputMouse");
     ComponentRegistry::Register<InputAppleTV>("InputAppleTV");
     ComponentRegistry::Register<RoomResources>("RoomResources");

@@ -10,6 +10,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
+#include <vector>
+
 namespace doorsworth {
 
 void GenericPromptPanel::Describe(engine::TypeBuilder<GenericPromptPanel> type) {
@@ -102,11 +104,28 @@ void GenericPromptPanel::Show(const ModalPanelDetails& details) {
                 details.button2Details ? &*details.button2Details : nullptr);
     SetUpButton(button3.Get(), button3Text.Get(),
                 details.button3Details ? &*details.button3Details : nullptr);
+    ArrangeButtons();
     // The buttons shown may differ from what the panel listed when it became active (or from
     // the prompt it replaces): list them again.
     Menus& menus = Menus::Instance();
     if (menus.CurrentMenu() == &Object()) {
         menus.UpdateSelectableButtonsList();
+    }
+}
+
+void GenericPromptPanel::ArrangeButtons() {
+    std::vector<engine::RectTransform*> shown;
+    for (engine::Button* button : {button1.Get(), button2.Get(), button3.Get()}) {
+        if (button != nullptr && button->Object().ActiveSelf()) {
+            if (auto* rect = button->Object().GetComponent<engine::RectTransform>()) {
+                shown.push_back(rect);
+            }
+        }
+    }
+    const float middle = (static_cast<float>(shown.size()) - 1.0f) / 2.0f;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const float x = (static_cast<float>(i) - middle) * BUTTON_SPACING;
+        shown[i]->SetAnchoredPosition({x, shown[i]->anchoredPosition().y});
     }
 }
 

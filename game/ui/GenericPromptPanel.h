@@ -27,6 +27,8 @@ public:
 
     static constexpr const char* TEMPLATE_PATH = "Menu/PromptModalPanel";
     static constexpr const char* TRANSITION_TAG = "Transition";
+    // Canvas units between the centres of two buttons of the row.
+    static constexpr float BUTTON_SPACING = 300.0f;
 
     // The live panel, made if needed; null (logged) without a canvas to put it on or without
     // its template.
@@ -52,6 +54,8 @@ public:
     engine::Weak<engine::Text> button3Text;
 
 private:
+    // The buttons shown, in one row centred along the panel's lower edge.
+    void ArrangeButtons();
     void SetUpButton(engine::Button* button, engine::Text* caption,
                      const EventButtonDetails* details);
 };

@@ -17,3 +17,10 @@ add_executable(doorsworth-room-frame scene/RoomBench.cpp scene/RoomFrame.cpp)
 target_link_libraries(doorsworth-room-frame PRIVATE game engine_sdl PkgConfig::SCENE_BENCH_SDL)
 target_include_directories(doorsworth-room-frame PRIVATE scene)
 doorsworth_warnings(doorsworth-room-frame)
+
+# Run: doorsworth-scene-change [TO]; a scene change from a campaign floor through the loading
+# display, timed frame by frame with drawing: the display's length against its minimum and the
+# longest frame.
+add_executable(doorsworth-scene-change scene/SceneChange.cpp)
+target_link_libraries(doorsworth-scene-change PRIVATE game engine_sdl)
+doorsworth_warnings(doorsworth-scene-change)

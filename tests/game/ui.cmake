@@ -6,3 +6,9 @@ doorsworth_test(ui_test
     ui/SceneRoadTest.cpp
     ui/TransitionTest.cpp
   LIBS game game_test_support)
+
+# The road's screens drawn and saved for looking at (DOORSWORTH_SHOTS=folder).
+doorsworth_test(ui_screenshot_test
+  SOURCES
+    ui/ScreenshotTest.cpp
+  LIBS game engine_sdl game_test_support)

@@ -147,6 +147,25 @@ TEST_F(MenusTest, EscapeOpensThePauseMenuAndClosesItThroughPauseMenuClose) {
     EXPECT_FALSE(harness->Find("Menus")->FindChild("PauseMenu")->ActiveSelf());
 }
 
+TEST_F(MenusTest, AGamepadChoosesDoorsOnceALeanAndKeepsQuietUnderThePauseMenu) {
+    OpenRoomScene();
+    testing::EventRecorder recorder;
+    using engine::GamepadAxis;
+    Script().StickAxis(GamepadAxis::LeftX, 0.9f, 20).Wait(5).StickAxis(GamepadAxis::LeftX, 0.9f, 5);
+    harness->Step(35);
+    EXPECT_EQ(recorder.Count("OnRight"), 2u);
+    Script().PressPad(engine::GamepadButton::DpadLeft);
+    harness->Step(3);
+    EXPECT_EQ(recorder.Count("OnLeft"), 1u);
+    Script()
+        .PressPad(engine::GamepadButton::Start)
+        .Wait(2)
+        .PressPad(engine::GamepadButton::DpadLeft);
+    harness->Step(6);
+    EXPECT_EQ(CurrentName(), "PauseMenu");
+    EXPECT_EQ(recorder.Count("OnLeft"), 1u);
+}
+
 TEST_F(MenusTest, MainMenuFromThePauseMenuLeavesTheStoppedGame) {
     OpenRoomScene();
     Script().PressPad(engine::GamepadButton::Start);

@@ -1,10 +1,20 @@
 #include "ui/RoadFixture.h"
 
+#include "boss/Boss.h"
+#include "boss/BossFightController.h"
 #include "core/Constants.h"
+#include "core/Door.h"
+#include "input/Inputs.h"
+#include "model/Game.h"
 #include "model/GameProgression.h"
+#include "model/Level.h"
+#include "model/Room.h"
+#include "ui/GenericPromptPanel.h"
 #include "ui/LoadingScreen.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Key.h"
+#include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +26,57 @@ namespace {
 
 using engine::Key;
 
-class SceneRoadTest : public testing::RoadFixture {};
+class SceneRoadTest : public testing::RoadFixture {
+protected:
+    static bool IsBossScene(const std::string& name) {
+        return name.rfind("BossFight_", 0) == 0 || name.rfind("Tutorial_", 0) == 0;
+    }
+    // The scene road without the bosses' own scenes, which "Boss" loads added to itself.
+    std::vector<std::string> Road() const {
+        std::vector<std::string> main;
+        for (const std::string& name : road) {
+            if (!IsBossScene(name)) {
+                main.push_back(name);
+            }
+        }
+        return main;
+    }
+
+    // Walks the current floor through the right doors, one key press at a time.
+    void PlayFloor() {
+        while (Alone(Constants::SceneGame)) {
+            Level* level = Game::CurrentGame()->CurrentLevel();
+            const Room* room = level->CurrentRoom();
+            const int id = room->ID();
+            Script().Press(room->GetValidDoor() == Door::Left ? Key::LeftArrow : Key::RightArrow);
+            // On to the next room, or off to the boss after the last one.
+            ASSERT_TRUE(harness->StepUntil(
+                [&] {
+                    return !Alone(Constants::SceneGame) || LoadingScreen::InProgress() ||
+                           level->CurrentRoom()->ID() != id;
+                },
+                240))
+                << "room " << id;
+            if (LoadingScreen::InProgress()) {
+                return;
+            }
+            harness->Step(2);
+        }
+    }
+
+    // Waits out the intro, then takes the hidden steps with the arrow keys.
+    void FightBoss() {
+        auto* controller = harness->Find("Scene")->GetComponent<BossFightController>();
+        ASSERT_NE(controller, nullptr);
+        ASSERT_TRUE(harness->StepUntil([] { return Inputs::Enabled; }, 60 * 40));
+        harness->Step();
+        for (Step step : controller->Boss()->Sequence()) {
+            Script().Press(step == Step::Left ? Key::LeftArrow : Key::RightArrow);
+            harness->Step(6);
+        }
+        ASSERT_TRUE(harness->StepUntil([] { return LoadingScreen::InProgress(); }, 60 * 30));
+    }
+};
 
 TEST_F(SceneRoadTest, SplashLeadsThroughTheLoadingScreenToTheMainMenu) {
     BootToMainMenu();
@@ -34,6 +94,87 @@ TEST_F(SceneRoadTest, PlayOnAFreshProfileStartsTheCampaignWithTheTutorial) {
     // The new game has a profile to be saved under.
     EXPECT_NE(GameProgression::Instance().CurrentProfileIndex(), GameProgression::NO_PROFILE_ID);
     EXPECT_FALSE(LoadingScreen::InProgress());
+}
+
+// The whole road from a fresh data folder, by scripted input alone: the splash, the main menu,
+// Play, the tutorial (when the game has its scene), the five floors each with its boss, the
+// finale with its prompt, the super level it opens, and back to the main menu from there.
+TEST_F(SceneRoadTest, TheWholeRoadFromTheSplashToTheFinaleAndBackToTheMainMenu) {
+    BootToMainMenu();
+    Script().Press(Key::Return);
+    int bosses = 0;
+    bool finale = false;
+    for (int guard = 0; guard < 400 && !finale; ++guard) {
+        ASSERT_TRUE(harness->StepUntil(
+            [] {
+                return engine::SceneManager::SceneCount() <= 2 && !LoadingScreen::InProgress() &&
+                       engine::SceneManager::GetSceneByName(Constants::SceneTransition) ==
+                           nullptr &&
+                       engine::SceneManager::GetSceneByName(Constants::SceneTransitionMap) ==
+                           nullptr;
+            },
+            60 * 10))
+            << Active();
+        const std::string scene = Active();
+        if (scene == Constants::SceneGame) {
+            harness->Step(2);
+            PlayFloor();
+        } else if (scene == Constants::SceneBossFight) {
+            harness->Step(2);
+            FightBoss();
+            ++bosses;
+        } else if (scene == Constants::SceneTutorial) {
+            Script().Press(Key::Return);
+            harness->Step(30);
+        } else if (scene == Constants::SceneFinale) {
+            finale = true;
+        } else if (scene == Constants::SceneMainMenu) {
+            harness->Step(10); // the new game's intro plays
+        } else {
+            FAIL() << "an unexpected scene on the road: " << scene;
+        }
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    ASSERT_TRUE(finale) << Active();
+    EXPECT_GE(bosses, Constants::NB_LEVELS);
+    EXPECT_EQ(GameProgression::Instance().CurrentGameInfo().CurrentLevelId,
+              Constants::SUPER_LEVEL_ID);
+
+    // The credits roll, then the super level is offered; Enter takes it.
+    ASSERT_TRUE(harness->StepUntil(
+        [] {
+            engine::GameObject* menu = Menus::Instance().CurrentMenu();
+            return menu != nullptr && menu->Name() == "PromptModalPanel";
+        },
+        60 * 30));
+    harness->Step(2);
+    Script().Press(Key::Return);
+    harness->Step();
+    ASSERT_TRUE(StepUntilAlone(Constants::SceneGame)) << Active();
+    EXPECT_EQ(Game::CurrentGame()->CurrentLevel()->ID(), Constants::SUPER_LEVEL_ID);
+    // The pause menu leads back to the main menu.
+    harness->Step(5);
+    Script().Press(Key::Escape).Wait(2).Press(Key::DownArrow).Wait(2).Press(Key::Return);
+    harness->Step(8);
+    ASSERT_TRUE(StepUntilAlone(Constants::SceneMainMenu)) << Active();
+
+    // Every change went through a loading display: the map for each campaign floor, the plain
+    // screen for everything else.
+    const std::vector<std::string> seen = Road();
+    std::vector<std::string> expected{"Boot", "TransitionScreen", "MainMenu"};
+    std::size_t at = 3;
+    if (seen.size() > at + 1 && seen[at + 1] == Constants::SceneTutorial) {
+        expected.insert(expected.end(),
+                        {"TransitionScreen", "Tutorial", "TransitionScreen", "Boss"});
+    }
+    for (int floor = 1; floor <= Constants::NB_LEVELS; ++floor) {
+        expected.insert(expected.end(), {"TransitionMap", "Game", "TransitionScreen", "Boss"});
+    }
+    expected.insert(expected.end(), {"TransitionScreen", "Finale", "TransitionMap", "Game",
+                                     "TransitionScreen", "MainMenu"});
+    EXPECT_EQ(seen, expected);
 }
 
 } // namespace
