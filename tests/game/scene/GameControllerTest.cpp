@@ -39,7 +39,8 @@ TEST_P(FloorWalkTest, WalkingAFloorCompletesItAndSavesTheProgressWhenTheSceneEnd
     }
     EXPECT_EQ(Seen("OnLevelCompleted(" + std::to_string(floor) + ")"), 1u);
     EXPECT_EQ(recorder->Count("OnDoorOpen"), static_cast<std::size_t>(rooms));
-    EXPECT_EQ(recorder->Count("OnDidozFootstep"), static_cast<std::size_t>(rooms));
+    EXPECT_EQ(recorder->Count("OnDidozFootstep"),
+              static_cast<std::size_t>(FOOTSTEPS_PER_DOOR * rooms));
     EXPECT_EQ(CurrentLevel().MaxRoomReached(), rooms);
 
     UnloadScene();

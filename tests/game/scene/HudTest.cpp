@@ -19,21 +19,18 @@ namespace {
 // The room scene with both progress displays in its HUD.
 class HudTest : public testing::RoomSceneFixture {
 protected:
-    void BuildHud(engine::GameObject& hud) override {
-        auto& barObject = engine::GameObject::Create("ProgressBar", &hud);
-        fill = &engine::GameObject::Create("Fill", &barObject).AddComponent<engine::Image>();
-        fill->type = engine::Image::Type::Filled;
-        marker = &engine::GameObject::Create("Didoz", &barObject).AddComponent<engine::Slider>();
-        bar = &barObject.AddComponent<ProgressBar>();
-        bar->progressBarFill = fill;
-        bar->sliderDidoz = marker;
-
-        auto& scoreObject = engine::GameObject::Create("Score", &hud);
-        current = &engine::GameObject::Create("Current", &scoreObject).AddComponent<engine::Text>();
-        best = &engine::GameObject::Create("Best", &scoreObject).AddComponent<engine::Text>();
-        score = &scoreObject.AddComponent<InfiniteProgressHud>();
-        score->currentScoreText = current;
-        score->bestScoreText = best;
+    // Each display removes itself in the mode it does not serve.
+    void FindHud(engine::GameObject& hud) override {
+        if (engine::GameObject* barObject = hud.FindChild("ProgressBar")) {
+            bar = barObject->GetComponent<ProgressBar>();
+            fill = barObject->FindChild("Fill")->GetComponent<engine::Image>();
+            marker = barObject->FindChild("Didoz")->GetComponent<engine::Slider>();
+        }
+        if (engine::GameObject* scoreObject = hud.FindChild("Score")) {
+            score = scoreObject->GetComponent<InfiniteProgressHud>();
+            current = scoreObject->FindChild("Current")->GetComponent<engine::Text>();
+            best = scoreObject->FindChild("Best")->GetComponent<engine::Text>();
+        }
     }
 
     void FailRoom() {

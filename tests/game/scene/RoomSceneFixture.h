@@ -7,7 +7,6 @@
 #include "model/Level.h"
 #include "model/StoreFixture.h"
 #include "scene/CameraSize.h"
-#include "scene/CorrectDoorAnimationCallback.h"
 #include "scene/GameController.h"
 #include "scene/RoomResources.h"
 #include "scene/RoomView.h"
@@ -15,21 +14,14 @@
 #include "scene/VisualTimer.h"
 #include "support/EventRecorder.h"
 
-#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorController.h"
 #include "engine/app/Engine.h"
-#include "engine/data/ObjectData.h"
 #include "engine/harness/Harness.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/Template.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 
@@ -40,24 +32,26 @@
 
 namespace doorsworth::testing {
 
-// The room scene built in code, the way the scene data lays it out: a "Scene" object with the
-// controller, the room's animator and the door callbacks; its "Rooms/ManorRoom" child with the
-// view and its parts; a HUD with the visual timer; and a resource table of small templates.
+// The room scene the tests play: tests/game/data/scene/Resources/Scenes/Game.yaml, read and woken
+// the way the game loads a scene. Its "Scene" object holds the controller, the room's animator
+// and the door callbacks; "Scene/Rooms/ManorRoom" the view and its parts; the HUD the progress
+// bar, the score and the visual timer; "RoomResources" a table of small templates.
 //
-// The door states last DOOR_SECONDS; the wrong-door states SCARE_SECONDS, scaring Didoz half
-// way and sending the level back at their end, as the art's clips do.
+// Its door states last DOOR_SECONDS; the wrong-door states SCARE_SECONDS, scaring Didoz on the
+// way and sending the level back at their end, as the art's clips do (Anim/Room there). The
+// folder's WideAssets is a link to the game's own side pictures, which the view loads by path.
 class RoomSceneFixture : public StoreFixture {
 protected:
     static constexpr float DOOR_SECONDS = 1.0f;
     static constexpr float SCARE_SECONDS = 2.0f;
     static constexpr int DOOR_FRAMES = 60;
     static constexpr int SCARE_FRAMES = 120;
-    static constexpr int WRONG_DOOR_FIGURES = 3;
-    static constexpr int DECORATIONS = 2;
+    // Didoz's steps in each door state (the clips' TriggerDidozFootstep events).
+    static constexpr int FOOTSTEPS_PER_DOOR = 2;
 
     void SetUp() override {
         StoreFixture::SetUp();
-        harness = std::make_unique<engine::Harness>();
+        harness = std::make_unique<engine::Harness>(DOORSWORTH_TEST_DATA_DIR "/scene");
         RegisterSceneComponents();
         // The harness starts without systems; the scripted input needs its frame step.
         engine::Engine::AddSystem(inputSystem, engine::InputSystem::ORDER);
@@ -101,137 +95,30 @@ public:
     }
 
 protected:
-    static std::shared_ptr<const engine::Template> MakeTemplate(const std::string& name) {
-        auto root = std::make_shared<engine::ObjectData>();
-        root->name = name;
-        return std::make_shared<engine::Template>(root, "Test/" + name);
-    }
+    // The HUD's pieces a test reads, found once the scene is up.
+    virtual void FindHud(engine::GameObject& /*hud*/) {}
 
-    static std::shared_ptr<const engine::AnimationClip>
-    MakeClip(const std::string& name, float length, std::vector<engine::AnimationEvent> events) {
-        return std::make_shared<engine::AnimationClip>(
-            name, length, false, std::vector<engine::AnimationCurve>{}, std::move(events));
-    }
-
-    static engine::AnimationEvent Event(float time, const std::string& function) {
-        engine::AnimationEvent event;
-        event.time = time;
-        event.function = function;
-        return event;
-    }
-
-    static std::shared_ptr<const engine::AnimatorController> RoomAnimations() {
-        using C = engine::AnimatorController;
-        const auto toIdle = [] {
-            C::Transition t;
-            t.to = "Idle";
-            t.exitTime = 1.0f;
-            return std::vector<C::Transition>{t};
-        };
-        C::Layer layer;
-        layer.name = "Base";
-        layer.states.push_back({"Idle", nullptr, "", 1.0f, {}});
-        for (const std::string door : {"OpenLeftDoor", "OpenRightDoor"}) {
-            layer.states.push_back(
-                {door,
-                 MakeClip(door, DOOR_SECONDS,
-                          {Event(0.1f, "TriggerDidozFootstep"), Event(0.5f, "TriggerOpenDoor")}),
-                 "", 1.0f, toIdle()});
-            layer.states.push_back({door + "Wrong",
-                                    MakeClip(door + "Wrong", SCARE_SECONDS,
-                                             {Event(SCARE_SECONDS / 2, "TriggerDidozAfraid"),
-                                              Event(SCARE_SECONDS, "OnWrongDoorSelected")}),
-                                    "", 1.0f, toIdle()});
-        }
-        for (auto& state : layer.states) {
-            for (auto& t : state.transitions) {
-                t.target = layer.FindState(t.to);
-            }
-        }
-        return std::make_shared<C>("Room", std::vector<std::string>{},
-                                   std::vector<C::Layer>{layer});
-    }
-
-    static std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& path) {
-        return engine::Resources::Load<engine::Sprite>(path);
-    }
-
-    engine::SpriteRenderer& AddRenderer(engine::GameObject& parent, const std::string& name,
-                                        bool enabled = true) {
-        auto& renderer =
-            engine::GameObject::Create(name, &parent).AddComponent<engine::SpriteRenderer>();
-        renderer.SetEnabled(enabled);
-        return renderer;
-    }
-
-    // Room for the pieces of HUD a test needs, added before the controller wakes.
-    virtual void BuildHud(engine::GameObject& /*hud*/) {}
-
-    // Builds the scene and runs its first frame (every Start).
+    // Loads the scene and runs its first frame (every Start).
     void BuildScene() {
-        engine::Scene& scene = engine::SceneManager::CreateScene("Game");
-
-        auto& tableObject = engine::GameObject::Create("RoomResources", scene);
-        tableObject.SetActive(false);
-        resources = &tableObject.AddComponent<RoomResources>();
-        for (int i = 0; i < WRONG_DOOR_FIGURES; ++i) {
-            resources->WrongDoors.push_back(MakeTemplate("Figure" + std::to_string(i)));
-        }
-        for (int i = 0; i < DECORATIONS; ++i) {
-            resources->CenterDecorations.push_back(MakeTemplate("Decoration" + std::to_string(i)));
-        }
-        for (int i = 0; i < 5; ++i) {
-            const std::string layout = std::to_string(i);
-            resources->Floors.push_back(LoadSprite("Art/Room/floor" + layout));
-            resources->Walls.push_back(LoadSprite("Art/Room/wall" + layout));
-            resources->Frames.push_back(LoadSprite("Art/Room/frame" + layout));
-        }
-        for (int i = 0; i < 4; ++i) {
-            resources->WallColors.push_back({0.1f * static_cast<float>(i + 1), 0.5f, 0.5f, 1.0f});
-        }
-        tableObject.SetActive(true);
-
-        auto& hud = engine::GameObject::Create("HUD", scene);
-        auto& timerObject = engine::GameObject::Create("Timer", &hud);
-        timerText = &timerObject.AddComponent<engine::Text>();
-        visualTimer = &timerObject.AddComponent<VisualTimer>();
-        visualTimer->timerText = timerText;
-        BuildHud(hud);
-
-        auto& root = engine::GameObject::Create("Scene", scene);
-        root.SetActive(false);
-        controller = &root.AddComponent<GameController>();
-        controller->roomResources = resources;
-        controller->HUD = &hud;
-        controller->visualTimer = visualTimer;
-        animator = &root.AddComponent<engine::Animator>();
-        animator->SetController(RoomAnimations());
-        root.AddComponent<CorrectDoorAnimationCallback>().state = "OpenLeftDoor";
-        root.AddComponent<CorrectDoorAnimationCallback>().state = "OpenRightDoor";
-
-        auto& rooms = engine::GameObject::Create("Rooms", &root);
-        auto& manor = engine::GameObject::Create("ManorRoom", &rooms);
-        view = &manor.AddComponent<RoomView>();
-        view->leftDoorBack = &engine::GameObject::Create("LeftDoorBack", &manor);
-        view->rightDoorBack = &engine::GameObject::Create("RightDoorBack", &manor);
-        view->decorations = &engine::GameObject::Create("Decorations", &manor);
-        view->floor = &AddRenderer(manor, "Floor");
-        view->wall = &AddRenderer(manor, "Wall");
-        view->frame = &AddRenderer(manor, "Frame");
-        view->floorExtensionLeft = &AddRenderer(manor, "FloorExtensionLeft", false);
-        view->wallExtensionLeft = &AddRenderer(manor, "WallExtensionLeft", false);
-        view->frameExtensionLeft = &AddRenderer(manor, "FrameExtensionLeft", false);
-        view->floorExtensionRight = &AddRenderer(manor, "FloorExtensionRight", false);
-        view->wallExtensionRight = &AddRenderer(manor, "WallExtensionRight", false);
-        view->frameExtensionRight = &AddRenderer(manor, "FrameExtensionRight", false);
-        view->leftDoorNumberPlate =
-            &engine::GameObject::Create("LeftPlate", &manor).AddComponent<engine::Text>();
-        view->rightDoorNumberPlate =
-            &engine::GameObject::Create("RightPlate", &manor).AddComponent<engine::Text>();
-
         recorder = std::make_unique<EventRecorder>();
-        root.SetActive(true);
+        ASSERT_TRUE(harness->LoadScene("Game"));
         harness->Step();
+        engine::GameObject* table = engine::GameObject::Find("RoomResources");
+        engine::GameObject* root = engine::GameObject::Find("Scene");
+        engine::GameObject* hud = engine::GameObject::Find("HUD");
+        ASSERT_TRUE(table && root && hud);
+        resources = table->GetComponent<RoomResources>();
+        controller = root->GetComponent<GameController>();
+        animator = root->GetComponent<engine::Animator>();
+        engine::GameObject* manor = root->FindChild("Rooms/ManorRoom");
+        ASSERT_TRUE(manor);
+        view = manor->GetComponent<RoomView>();
+        engine::GameObject* timer = hud->FindChild("Timer");
+        ASSERT_TRUE(timer);
+        visualTimer = timer->GetComponent<VisualTimer>();
+        timerText = timer->GetComponent<engine::Text>();
+        ASSERT_TRUE(resources && controller && animator && view && visualTimer && timerText);
+        FindHud(*hud);
     }
 
     void UnloadScene() {

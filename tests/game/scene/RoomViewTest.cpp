@@ -4,6 +4,7 @@
 #include "model/Room.h"
 #include "scene/Hint.h"
 
+#include "engine/data/ObjectData.h"
 #include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
@@ -41,11 +42,12 @@ TEST_F(RoomViewTest, DrawsTheRoomWithItsFigureBehindTheDoorThatDoesNotLeadOn) {
             valid == Door::Left ? *view->leftDoorBack : *view->rightDoorBack;
         ASSERT_EQ(wrongSide.ChildCount(), 1u);
         EXPECT_EQ(validSide.ChildCount(), 0u);
-        EXPECT_EQ(wrongSide.Child(0).Name(), "Figure" + std::to_string(room->WrongDoorID()));
+        const auto figure = static_cast<std::size_t>(room->WrongDoorID());
+        EXPECT_EQ(wrongSide.Child(0).Name(), resources->WrongDoors[figure]->Root().name);
         EXPECT_EQ(view->WrongDoorName(), wrongSide.Child(0).Name());
         ASSERT_EQ(view->decorations->ChildCount(), 1u);
-        EXPECT_EQ(view->DecorationName(),
-                  "Decoration" + std::to_string(room->CenterDecorationID()));
+        const auto decoration = static_cast<std::size_t>(room->CenterDecorationID());
+        EXPECT_EQ(view->DecorationName(), resources->CenterDecorations[decoration]->Root().name);
 
         const auto layout = static_cast<std::size_t>(room->LayoutID());
         EXPECT_EQ(view->floor->sprite, resources->Floors[layout]);
@@ -108,7 +110,7 @@ class WideRoomTest : public testing::RoomSceneFixture,
                      public ::testing::WithParamInterface<WideCase> {};
 
 TEST_P(WideRoomTest, ShowsTheLayoutsSidePictures) {
-    CameraSize::isWideScreen = true;
+    engine::Screen::SetSize({2340, 1080}); // 19.5:9, which the scene's camera takes as wide
     PlayCampaignFloor(GetParam().floor);
     BuildScene();
     const auto layout = static_cast<std::size_t>(GetParam().floor - 1);

@@ -52,7 +52,7 @@ TEST_F(AchievementsRoomSceneTest, WalkingTheFurthestFloorAndGettingScaredCounts)
     EXPECT_TRUE(Store().GetBool("SeenDecoration_" + view->DecorationName(), false));
     const int decorations = Store().GetInt("decorationsSeenCount", 0);
     EXPECT_GE(decorations, 1);
-    EXPECT_LE(decorations, DECORATIONS);
+    EXPECT_LE(decorations, static_cast<int>(resources->CenterDecorations.size()));
 
     const std::string figure = view->WrongDoorName();
     Choose(Other(ValidDoor()));
