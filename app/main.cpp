@@ -1,6 +1,8 @@
 #include "GameCommandLine.h"
+#include "core/GameServices.h"
 #include "dev/DeveloperStart.h"
 #include "engine/app/Application.h"
+#include "engine/context/EngineContext.h"
 #include "startup/GameComponents.h"
 
 #include <iostream>
@@ -9,6 +11,10 @@ int main(int argc, char** argv) {
     if (auto status = doorsworth::GameCommandLine::Handle(argc, argv, std::cout, std::cerr)) {
         return *status;
     }
+    // The engine's state and the game's services for the whole run, one object each; the
+    // services go first, the engine's state after them.
+    engine::EngineContext::Scope engineContext;
+    doorsworth::GameServices::Scope services;
     engine::AppSettings settings;
     settings.title = "Doorsworth";
     // The names packaging/ gives the desktop entry (StartupWMClass and its file name).

@@ -1,10 +1,12 @@
-# The platform and time (engine_platform); objects and components, scenes, templates, routines,
-# resources, data files and the frame loop (engine_world); the headless harness and the
-# registration of every engine type (engine_core); the SDL window and main loop (engine_sdl).
+# The engine context, the platform and time (engine_platform); objects and components, scenes,
+# templates, routines, resources, data files and the frame loop (engine_world); the headless
+# harness and the registration of every engine type (engine_core); the SDL window and main loop
+# (engine_sdl).
 find_package(yaml-cpp REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 
 target_sources(engine_platform PRIVATE
+  src/context/StateSet.cpp
   src/platform/Log.cpp
   src/platform/Platform.cpp
   src/platform/SystemLanguage.cpp

@@ -5,6 +5,7 @@
 #include "audio/RoomSounds.h"
 #include "core/Constants.h"
 #include "core/GameEventManager.h"
+#include "core/GameServices.h"
 #include "core/Prefs.h"
 
 #include "engine/audio/AudioResources.h"
@@ -21,7 +22,13 @@ namespace doorsworth {
 
 namespace {
 
-engine::Weak<AudioManager> instance;
+// The current GameServices' audio manager: the one on the kept audio object.
+engine::Weak<AudioManager>& Current() {
+    struct Held {
+        engine::Weak<AudioManager> instance;
+    };
+    return GameServices::Current().State().Get<Held>().instance;
+}
 
 float Lerp(float from, float to, float f) {
     return from + (to - from) * std::clamp(f, 0.0f, 1.0f);
@@ -43,7 +50,7 @@ std::shared_ptr<const engine::AudioClip> ClipForRoom(const RoomSounds::Clips& cl
 } // namespace
 
 AudioManager& AudioManager::Instance() {
-    if (AudioManager* manager = instance.Get()) {
+    if (AudioManager* manager = Current().Get()) {
         return *manager;
     }
     engine::Scene& kept = engine::SceneManager::KeptScene();
@@ -62,7 +69,7 @@ AudioManager& AudioManager::Instance() {
         engine::Log::Error("AudioManager: the audio template holds no AudioManager");
         manager = &object->AddComponent<AudioManager>();
     }
-    instance = manager;
+    Current() = manager;
     return *manager;
 }
 

@@ -1,17 +1,24 @@
 #include "audio/BossAudioTable.h"
 
+#include "core/GameServices.h"
+
 namespace doorsworth {
 
 namespace {
-const BossAudioTable* mainTable = nullptr;
+const BossAudioTable*& MainTable() {
+    struct Held {
+        const BossAudioTable* table = nullptr;
+    };
+    return GameServices::Current().State().Get<Held>().table;
 }
+} // namespace
 
 const BossAudioTable* BossAudioTable::Main() {
-    return mainTable;
+    return MainTable();
 }
 
 void BossAudioTable::SetMain(const BossAudioTable* table) {
-    mainTable = table;
+    MainTable() = table;
 }
 
 } // namespace doorsworth

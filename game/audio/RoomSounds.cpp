@@ -1,17 +1,24 @@
 #include "audio/RoomSounds.h"
 
+#include "core/GameServices.h"
+
 namespace doorsworth {
 
 namespace {
-const RoomSounds* current = nullptr;
+const RoomSounds*& Installed() {
+    struct Held {
+        const RoomSounds* current = nullptr;
+    };
+    return GameServices::Current().State().Get<Held>().current;
+}
 } // namespace
 
 const RoomSounds* RoomSounds::Current() {
-    return current;
+    return Installed();
 }
 
 void RoomSounds::SetCurrent(const RoomSounds* sounds) {
-    current = sounds;
+    Installed() = sounds;
 }
 
 } // namespace doorsworth

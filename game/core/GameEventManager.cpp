@@ -1,10 +1,12 @@
 #include "core/GameEventManager.h"
 
+#include "core/GameServices.h"
+
 namespace doorsworth {
 
 GameEventManager& GameEventManager::Instance() {
-    static GameEventManager* const instance = new GameEventManager();
-    return *instance;
+    return GameServices::Current().State().Get<GameEventManager>(
+        [] { return std::unique_ptr<GameEventManager>(new GameEventManager()); });
 }
 
 void GameEventManager::ResetInstance() {

@@ -34,8 +34,8 @@ struct SlotFor<void(Args...)> {
 // and Unsubscribe of the same pair, still work for a receiver that manages its own lifetime.
 class GameEventManager {
 public:
-    // Created on first use and kept until the process ends (never destroyed, so services may
-    // unsubscribe from their own destructors at exit).
+    // The current GameServices' hub, made on first use. Connections that outlive it are empty;
+    // an Unsubscribe after it has gone reaches a fresh, empty hub.
     static GameEventManager& Instance();
     // Tests only: empties every slot, as if the process had just started.
     static void ResetInstance();

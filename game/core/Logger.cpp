@@ -1,5 +1,7 @@
 #include "core/Logger.h"
 
+#include "core/GameServices.h"
+
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 
@@ -17,8 +19,10 @@ struct State {
 };
 
 State& Current() {
-    static State state;
-    return state;
+    struct Held {
+        State state;
+    };
+    return GameServices::Current().State().Get<Held>().state;
 }
 
 std::string ToUpper(std::string_view text) {

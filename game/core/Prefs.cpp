@@ -1,5 +1,6 @@
 #include "core/Prefs.h"
 
+#include "core/GameServices.h"
 #include "core/PlatformPrefs.h"
 #include "core/QwPrefs.h"
 
@@ -9,8 +10,10 @@ namespace doorsworth {
 
 namespace {
 std::unique_ptr<Prefs>& Store() {
-    static std::unique_ptr<Prefs> store;
-    return store;
+    struct Held {
+        std::unique_ptr<Prefs> store;
+    };
+    return GameServices::Current().State().Get<Held>().store;
 }
 } // namespace
 

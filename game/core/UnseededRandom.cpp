@@ -1,5 +1,6 @@
 #include "core/UnseededRandom.h"
 
+#include "core/GameServices.h"
 #include "core/SeededRandom.h"
 
 #include "engine/time/Time.h"
@@ -10,8 +11,10 @@ namespace doorsworth {
 
 namespace {
 std::optional<SeededRandom>& Generator() {
-    static std::optional<SeededRandom> generator;
-    return generator;
+    struct Held {
+        std::optional<SeededRandom> generator;
+    };
+    return GameServices::Current().State().Get<Held>().generator;
 }
 
 SeededRandom& Seeded() {

@@ -1,17 +1,21 @@
 #include "input/Inputs.h"
 
+#include "core/GameServices.h"
+
 #include <utility>
 
 namespace doorsworth {
 
 namespace {
 std::function<bool()>& MenuOpenQuery() {
-    static std::function<bool()> query;
-    return query;
+    struct Held {
+        std::function<bool()> query;
+    };
+    return GameServices::Current().State().Get<Held>().query;
 }
 } // namespace
 
-bool Inputs::Enabled = true;
+ServiceValue<Inputs, bool, true> Inputs::Enabled;
 
 bool Inputs::IsMenuOpen() {
     const auto& query = MenuOpenQuery();

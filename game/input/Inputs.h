@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/GameServices.h"
+
 #include <functional>
 
 namespace doorsworth {
@@ -10,7 +12,7 @@ class Inputs {
 public:
     Inputs() = delete;
 
-    static bool Enabled;
+    static ServiceValue<Inputs, bool, true> Enabled;
 
     // Whether a menu has the focus now; the keyboard and the remote stay silent while one has.
     // The menu navigation installs its query; until then no menu is ever open.

@@ -1,13 +1,17 @@
 #include "input/KeepFocus.h"
 
+#include "core/GameServices.h"
+
 #include "engine/ui/EventSystem.h"
 
 namespace doorsworth {
 
 namespace {
 bool& ActiveFlag() {
-    static bool active = false;
-    return active;
+    struct Held {
+        bool active = false;
+    };
+    return GameServices::Current().State().Get<Held>().active;
 }
 } // namespace
 

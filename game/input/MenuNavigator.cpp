@@ -1,11 +1,14 @@
 #include "input/MenuNavigator.h"
 
+#include "core/GameServices.h"
 namespace doorsworth {
 
 namespace {
 MenuNavigator*& Slot() {
-    static MenuNavigator* navigator = nullptr;
-    return navigator;
+    struct Held {
+        MenuNavigator* navigator = nullptr;
+    };
+    return GameServices::Current().State().Get<Held>().navigator;
 }
 } // namespace
 

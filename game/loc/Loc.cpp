@@ -1,5 +1,6 @@
 #include "loc/Loc.h"
 
+#include "core/GameServices.h"
 #include "loc/ResourcesTextSource.h"
 
 #include <engine/platform/Log.h>
@@ -14,13 +15,17 @@ std::shared_ptr<LocTextSource> DefaultSource() {
 }
 
 std::unique_ptr<Loc>& InstanceSlot() {
-    static std::unique_ptr<Loc> instance;
-    return instance;
+    struct Held {
+        std::unique_ptr<Loc> instance;
+    };
+    return GameServices::Current().State().Get<Held>().instance;
 }
 
 std::shared_ptr<LocTextSource>& InstanceSource() {
-    static std::shared_ptr<LocTextSource> source;
-    return source;
+    struct Held {
+        std::shared_ptr<LocTextSource> source;
+    };
+    return GameServices::Current().State().Get<Held>().source;
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {

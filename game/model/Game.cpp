@@ -1,6 +1,7 @@
 #include "model/Game.h"
 
 #include "core/Constants.h"
+#include "core/GameServices.h"
 #include "core/SeededRandom.h"
 
 #include "engine/platform/Log.h"
@@ -11,13 +12,17 @@ namespace doorsworth {
 
 namespace {
 Game*& Current() {
-    static Game* current = nullptr;
-    return current;
+    struct Held {
+        Game* current = nullptr;
+    };
+    return GameServices::Current().State().Get<Held>().current;
 }
 
 std::unique_ptr<Game>& Started() {
-    static std::unique_ptr<Game> started;
-    return started;
+    struct Held {
+        std::unique_ptr<Game> started;
+    };
+    return GameServices::Current().State().Get<Held>().started;
 }
 } // namespace
 

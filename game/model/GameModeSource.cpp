@@ -1,11 +1,14 @@
 #include "model/GameModeSource.h"
 
+#include "core/GameServices.h"
 namespace doorsworth {
 
 namespace {
 const GameModeSource*& Registered() {
-    static const GameModeSource* source = nullptr;
-    return source;
+    struct Held {
+        const GameModeSource* source = nullptr;
+    };
+    return GameServices::Current().State().Get<Held>().source;
 }
 } // namespace
 

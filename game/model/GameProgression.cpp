@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/GameEventManager.h"
+#include "core/GameServices.h"
 #include "core/Prefs.h"
 #include "model/GameStats.h"
 
@@ -12,8 +13,10 @@ namespace doorsworth {
 namespace {
 
 std::unique_ptr<GameProgression>& Slot() {
-    static std::unique_ptr<GameProgression> instance;
-    return instance;
+    struct Held {
+        std::unique_ptr<GameProgression> instance;
+    };
+    return GameServices::Current().State().Get<Held>().instance;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "model/GameStats.h"
 
 #include "core/GameEventManager.h"
+#include "core/GameServices.h"
 #include "core/Prefs.h"
 
 #include "engine/time/Time.h"
@@ -12,8 +13,10 @@ namespace doorsworth {
 namespace {
 
 std::unique_ptr<GameStats>& Slot() {
-    static std::unique_ptr<GameStats> instance;
-    return instance;
+    struct Held {
+        std::unique_ptr<GameStats> instance;
+    };
+    return GameServices::Current().State().Get<Held>().instance;
 }
 
 float Now() {

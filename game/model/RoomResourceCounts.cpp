@@ -1,5 +1,7 @@
 #include "model/RoomResourceCounts.h"
 
+#include "core/GameServices.h"
+
 #include "engine/platform/Log.h"
 
 #include <string>
@@ -8,8 +10,10 @@ namespace doorsworth {
 
 namespace {
 RoomResourceCounts& Published() {
-    static RoomResourceCounts counts;
-    return counts;
+    struct Held {
+        RoomResourceCounts counts;
+    };
+    return GameServices::Current().State().Get<Held>().counts;
 }
 
 int AtLeastOne(int count, const char* what) {

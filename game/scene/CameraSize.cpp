@@ -13,7 +13,7 @@
 
 namespace doorsworth {
 
-bool CameraSize::isWideScreen = false;
+ServiceValue<CameraSize, bool, false> CameraSize::isWideScreen;
 
 float CameraSize::GetScreenRatio() {
     const int height = engine::Screen::Height();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/GameServices.h"
+
 #include "engine/core/Component.h"
 #include "engine/data/TypeBuilderFwd.h"
 
@@ -16,7 +18,7 @@ public:
     static void Describe(engine::TypeBuilder<CameraSize> type);
 
     // Set by the last camera that chose its size; false before the first.
-    static bool isWideScreen;
+    static ServiceValue<CameraSize, bool, false> isWideScreen;
 
     static float GetScreenRatio();
     void SetOrthoSize();

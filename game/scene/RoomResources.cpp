@@ -1,5 +1,6 @@
 #include "scene/RoomResources.h"
 
+#include "core/GameServices.h"
 #include "model/RoomResourceCounts.h"
 
 #include "engine/audio/AudioResources.h"
@@ -15,8 +16,10 @@ namespace doorsworth {
 
 namespace {
 engine::Weak<RoomResources>& MainTable() {
-    static engine::Weak<RoomResources> table;
-    return table;
+    struct Held {
+        engine::Weak<RoomResources> table;
+    };
+    return GameServices::Current().State().Get<Held>().table;
 }
 } // namespace
 

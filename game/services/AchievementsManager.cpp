@@ -1,6 +1,7 @@
 #include "services/AchievementsManager.h"
 
 #include "core/GameEventManager.h"
+#include "core/GameServices.h"
 #include "core/Prefs.h"
 #include "model/Game.h"
 #include "model/GameProgression.h"
@@ -23,8 +24,10 @@ namespace doorsworth {
 namespace {
 
 std::unique_ptr<AchievementsManager>& Slot() {
-    static std::unique_ptr<AchievementsManager> instance;
-    return instance;
+    struct Held {
+        std::unique_ptr<AchievementsManager> instance;
+    };
+    return GameServices::Current().State().Get<Held>().instance;
 }
 
 constexpr const char* SCENE_OBJECT_NAME = "Scene";

@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/GameEventManager.h"
+#include "core/GameServices.h"
 #include "core/Prefs.h"
 #include "model/GameProgression.h"
 
@@ -15,8 +16,10 @@ namespace doorsworth {
 namespace {
 
 std::unique_ptr<AnalyticsManager>& Slot() {
-    static std::unique_ptr<AnalyticsManager> instance;
-    return instance;
+    struct Held {
+        std::unique_ptr<AnalyticsManager> instance;
+    };
+    return GameServices::Current().State().Get<Held>().instance;
 }
 
 // Shared by every event that carries no parameters.

@@ -1,6 +1,7 @@
 #include "services/GameCenter.h"
 
 #include "core/GameEventManager.h"
+#include "core/GameServices.h"
 #include "loc/Loc.h"
 #include "model/Game.h"
 #include "model/GameProgression.h"
@@ -16,13 +17,17 @@ namespace doorsworth {
 namespace {
 
 std::unique_ptr<GameCenter>& Slot() {
-    static std::unique_ptr<GameCenter> instance;
-    return instance;
+    struct Held {
+        std::unique_ptr<GameCenter> instance;
+    };
+    return GameServices::Current().State().Get<Held>().instance;
 }
 
 GameCenter::FailedLoginPresenter& Presenter() {
-    static GameCenter::FailedLoginPresenter presenter;
-    return presenter;
+    struct Held {
+        GameCenter::FailedLoginPresenter presenter;
+    };
+    return GameServices::Current().State().Get<Held>().presenter;
 }
 
 constexpr const char* MAIN_MENU_SCENE = "MainMenu";

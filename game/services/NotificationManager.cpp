@@ -1,5 +1,6 @@
 #include "services/NotificationManager.h"
 
+#include "core/GameServices.h"
 #include "loc/Loc.h"
 
 #include "engine/notifications/NotificationService.h"
@@ -18,8 +19,10 @@ bool PlatformShowsNotifications() {
 } // namespace
 
 NotificationManager& NotificationManager::Instance() {
-    static NotificationManager instance;
-    return instance;
+    struct Held {
+        NotificationManager instance;
+    };
+    return GameServices::Current().State().Get<Held>().instance;
 }
 
 void NotificationManager::ScheduleLocalNotification(const std::string& message,

@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/GameEventManager.h"
+#include "core/GameServices.h"
 #include "core/Prefs.h"
 
 #include "engine/haptics/Haptics.h"
@@ -14,8 +15,10 @@ namespace doorsworth {
 namespace {
 
 std::unique_ptr<Vibrations>& Slot() {
-    static std::unique_ptr<Vibrations> instance;
-    return instance;
+    struct Held {
+        std::unique_ptr<Vibrations> instance;
+    };
+    return GameServices::Current().State().Get<Held>().instance;
 }
 
 } // namespace

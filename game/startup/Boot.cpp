@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/GameEventManager.h"
+#include "core/GameServices.h"
 #include "core/Logger.h"
 #include "core/Prefs.h"
 #include "core/UnseededRandom.h"
@@ -25,8 +26,10 @@ struct BootState {
 };
 
 BootState& State() {
-    static BootState state;
-    return state;
+    struct Held {
+        BootState state;
+    };
+    return GameServices::Current().State().Get<Held>().state;
 }
 
 void Step(std::string_view name) {

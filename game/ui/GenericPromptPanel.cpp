@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/AudioMenus.h"
+#include "core/GameServices.h"
 #include "ui/Menus.h"
 
 #include "engine/core/GameObject.h"
@@ -30,8 +31,10 @@ void GenericPromptPanel::Describe(engine::TypeBuilder<GenericPromptPanel> type) 
 
 namespace {
 engine::Weak<GenericPromptPanel>& Live() {
-    static engine::Weak<GenericPromptPanel> instance;
-    return instance;
+    struct Held {
+        engine::Weak<GenericPromptPanel> instance;
+    };
+    return GameServices::Current().State().Get<Held>().instance;
 }
 } // namespace
 

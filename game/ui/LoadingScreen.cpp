@@ -1,6 +1,7 @@
 #include "ui/LoadingScreen.h"
 
 #include "core/Constants.h"
+#include "core/GameServices.h"
 #include "model/GameProgression.h"
 
 #include "engine/platform/Log.h"
@@ -37,8 +38,10 @@ struct TransitionState {
 };
 
 TransitionState& State() {
-    static TransitionState state;
-    return state;
+    struct Held {
+        TransitionState state;
+    };
+    return GameServices::Current().State().Get<Held>().state;
 }
 
 bool SceneExists(const std::string& name) {

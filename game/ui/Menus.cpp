@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/GameEventManager.h"
+#include "core/GameServices.h"
 #include "input/Inputs.h"
 #include "input/KeepFocus.h"
 #include "loc/Loc.h"
@@ -25,8 +26,10 @@ namespace doorsworth {
 
 namespace {
 std::unique_ptr<Menus>& Slot() {
-    static std::unique_ptr<Menus> instance;
-    return instance;
+    struct Held {
+        std::unique_ptr<Menus> instance;
+    };
+    return GameServices::Current().State().Get<Held>().instance;
 }
 
 bool Live(const UIItem* item) {

@@ -1,5 +1,7 @@
 #include "ui/ScreenFader.h"
 
+#include "core/GameServices.h"
+
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 
@@ -17,8 +19,10 @@ void ScreenFader::Describe(engine::TypeBuilder<ScreenFader> type) {
 
 namespace {
 engine::Weak<ScreenFader>& Current() {
-    static engine::Weak<ScreenFader> current;
-    return current;
+    struct Held {
+        engine::Weak<ScreenFader> current;
+    };
+    return GameServices::Current().State().Get<Held>().current;
 }
 
 engine::Color Lerp(const engine::Color& a, const engine::Color& b, float t) {

@@ -1,5 +1,6 @@
 #include "ui/UIItem.h"
 
+#include "core/GameServices.h"
 #include "ui/Menus.h"
 
 #include "engine/core/GameObject.h"
@@ -10,8 +11,10 @@ namespace doorsworth {
 
 namespace {
 engine::Weak<UIItem>& Selected() {
-    static engine::Weak<UIItem> selected;
-    return selected;
+    struct Held {
+        engine::Weak<UIItem> selected;
+    };
+    return GameServices::Current().State().Get<Held>().selected;
 }
 } // namespace
 

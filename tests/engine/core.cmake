@@ -3,6 +3,7 @@ doorsworth_test(engine-core-tests
   SOURCES
     core/TestComponents.cpp
     core/ComponentTest.cpp
+    core/EngineContextTest.cpp
     core/GameObjectTest.cpp
     data/ComponentRegistryTest.cpp
     harness/HarnessTest.cpp

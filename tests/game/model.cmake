@@ -11,7 +11,7 @@ target_include_directories(model_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/model)
 if(TARGET doorsworth_inspect_lib)
   doorsworth_test(inspect_test
     SOURCES model/MansionInspectorTest.cpp
-    LIBS doorsworth_inspect_lib game_model)
+    LIBS doorsworth_inspect_lib game_model game_test_support)
   target_include_directories(inspect_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/model)
 endif()
 

@@ -1,14 +1,18 @@
 #include "engine/analytics/AnalyticsService.h"
 
 #include "engine/analytics/FileAnalyticsService.h"
+#include "engine/context/EngineContext.h"
 
 namespace engine {
 
 namespace {
 
+// The service of the current engine context.
+struct ServiceSlot {
+    std::unique_ptr<AnalyticsService> service;
+};
 std::unique_ptr<AnalyticsService>& Slot() {
-    static std::unique_ptr<AnalyticsService> service;
-    return service;
+    return EngineContext::Current().State().Get<ServiceSlot>().service;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationResources.h"
 
 #include "engine/audio/AudioResources.h"
+#include "engine/context/EngineContext.h"
 #include "engine/platform/Log.h"
 
 #include <filesystem>
@@ -13,13 +14,19 @@ namespace engine {
 
 namespace {
 
+// What one engine context has loaded.
+struct AnimationCache {
+    std::map<std::string, std::shared_ptr<const AnimationClip>> clips;
+    std::map<std::string, std::shared_ptr<const AnimatorController>> controllers;
+};
+AnimationCache& Cache() {
+    return EngineContext::Current().State().Get<AnimationCache>();
+}
 std::map<std::string, std::shared_ptr<const AnimationClip>>& Clips() {
-    static std::map<std::string, std::shared_ptr<const AnimationClip>> clips;
-    return clips;
+    return Cache().clips;
 }
 std::map<std::string, std::shared_ptr<const AnimatorController>>& Controllers() {
-    static std::map<std::string, std::shared_ptr<const AnimatorController>> controllers;
-    return controllers;
+    return Cache().controllers;
 }
 
 // The file of a path, or none with a log line.

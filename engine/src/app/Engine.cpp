@@ -1,6 +1,7 @@
 #include "engine/app/Engine.h"
 
 #include "core/ComponentLifecycle.h"
+#include "engine/context/EngineContext.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -22,8 +23,7 @@ struct EngineState {
     bool quit = false;
 };
 EngineState& State() {
-    static EngineState state;
-    return state;
+    return EngineContext::Current().State().Get<EngineState>();
 }
 
 template <class Step>

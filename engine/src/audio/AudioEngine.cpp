@@ -1,6 +1,7 @@
 #include "engine/audio/AudioEngine.h"
 
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/context/EngineContext.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -9,8 +10,8 @@
 namespace engine {
 
 AudioEngine& AudioEngine::Instance() {
-    static AudioEngine engine;
-    return engine;
+    return EngineContext::Current().State().Get<AudioEngine>(
+        [] { return std::unique_ptr<AudioEngine>(new AudioEngine()); });
 }
 
 AudioEngine::AudioEngine() : backend_(std::make_unique<NullAudioBackend>()) {}

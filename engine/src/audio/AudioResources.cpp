@@ -1,6 +1,7 @@
 #include "engine/audio/AudioResources.h"
 
 #include "engine/audio/AudioDecoder.h"
+#include "engine/context/EngineContext.h"
 #include "engine/platform/Log.h"
 
 #include <cstdlib>
@@ -14,17 +15,23 @@ namespace engine {
 
 namespace {
 
+// What one engine context has loaded.
+struct AudioCache {
+    std::filesystem::path root;
+    std::map<std::string, std::shared_ptr<const AudioClip>> clips;
+    std::map<std::string, std::shared_ptr<AudioMixer>> mixers;
+};
+AudioCache& Cache() {
+    return EngineContext::Current().State().Get<AudioCache>();
+}
 std::filesystem::path& RootOverride() {
-    static std::filesystem::path root;
-    return root;
+    return Cache().root;
 }
 std::map<std::string, std::shared_ptr<const AudioClip>>& Clips() {
-    static std::map<std::string, std::shared_ptr<const AudioClip>> clips;
-    return clips;
+    return Cache().clips;
 }
 std::map<std::string, std::shared_ptr<AudioMixer>>& Mixers() {
-    static std::map<std::string, std::shared_ptr<AudioMixer>> mixers;
-    return mixers;
+    return Cache().mixers;
 }
 
 bool Exists(const std::filesystem::path& p) {

@@ -1,5 +1,6 @@
 #include "core/ComponentLifecycle.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
@@ -31,9 +32,21 @@ struct Pending {
     std::vector<Weak<GameObject>> objects;
     std::vector<Weak<Component>> components;
 };
+// The frame bookkeeping of one engine context: what waits for destruction, whether any
+// component may be ready to start, and how many routines are alive.
+struct LifecycleState {
+    Pending pending;
+    // Set whenever a component may have become ready to start, so that frames in which
+    // nothing new woke skip the Start pass.
+    bool startsPending = false;
+    long liveRoutines = 0;
+};
+LifecycleState& Lifecycle() {
+    return EngineContext::Current().State().Get<LifecycleState>();
+}
+
 Pending& PendingDestruction() {
-    static Pending pending;
-    return pending;
+    return Lifecycle().pending;
 }
 
 void CollectSubtree(GameObject& object, std::vector<Component*>& out, bool activeOnly) {
@@ -48,11 +61,8 @@ void CollectSubtree(GameObject& object, std::vector<Component*>& out, bool activ
     }
 }
 
-// Set whenever a component may have become ready to start, so that frames in which nothing
-// new woke skip the Start pass.
 bool& StartsPending() {
-    static bool pending = false;
-    return pending;
+    return Lifecycle().startsPending;
 }
 
 std::vector<Weak<GameObject>> ChildrenOf(const GameObject& object) {
@@ -174,8 +184,7 @@ void ComponentLifecycle::UpdateAll() {
 }
 
 long& ComponentLifecycle::LiveRoutines() {
-    static long live = 0;
-    return live;
+    return Lifecycle().liveRoutines;
 }
 
 void ComponentLifecycle::TickRoutines() {

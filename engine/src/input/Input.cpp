@@ -1,10 +1,11 @@
 #include "engine/input/Input.h"
 
+#include "engine/context/EngineContext.h"
+
 namespace engine {
 
 InputState& Input::State() {
-    static InputState state;
-    return state;
+    return EngineContext::Current().State().Get<InputState>();
 }
 
 } // namespace engine

@@ -1,18 +1,28 @@
 #include "engine/input/InputSystem.h"
 
 #include "engine/app/Engine.h"
+#include "engine/context/EngineContext.h"
 #include "engine/input/Input.h"
 
 namespace engine {
 
+namespace {
+// The script and the system of one engine context; the script writes into that context's input.
+struct ScriptedInput {
+    InputScript script{Input::State()};
+    InputSystem system;
+};
+ScriptedInput& Scripted() {
+    return EngineContext::Current().State().Get<ScriptedInput>();
+}
+} // namespace
+
 InputScript& InputSystem::Script() {
-    static InputScript script(Input::State());
-    return script;
+    return Scripted().script;
 }
 
 void InputSystem::Install() {
-    static InputSystem system;
-    Engine::AddSystem(system, ORDER);
+    Engine::AddSystem(Scripted().system, ORDER);
 }
 
 void InputSystem::ResetInput() {

@@ -1,5 +1,6 @@
 #include "engine/platform/Platform.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/platform/Log.h"
 
 #include <cstdlib>
@@ -8,13 +9,19 @@
 namespace engine {
 
 namespace {
+// What a run (a test) has set in place of the environment.
+struct PlatformOverrides {
+    std::optional<PlatformId> platform;
+    std::optional<std::filesystem::path> folder;
+};
+PlatformOverrides& Overrides() {
+    return EngineContext::Current().State().Get<PlatformOverrides>();
+}
 std::optional<PlatformId>& PlatformOverride() {
-    static std::optional<PlatformId> platform;
-    return platform;
+    return Overrides().platform;
 }
 std::optional<std::filesystem::path>& FolderOverride() {
-    static std::optional<std::filesystem::path> folder;
-    return folder;
+    return Overrides().folder;
 }
 PlatformId FromEnvironment() {
     const char* name = std::getenv("DOORSWORTH_PLATFORM");

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/render/Screen.h"
@@ -9,8 +10,11 @@
 namespace engine {
 
 std::vector<Camera*>& Camera::Live() {
-    static std::vector<Camera*> live;
-    return live;
+    // The enabled ones of the current engine context's scenes.
+    struct LiveList {
+        std::vector<Camera*> list;
+    };
+    return EngineContext::Current().State().Get<LiveList>().list;
 }
 
 Camera* Camera::Main() {

@@ -1,5 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
@@ -13,7 +14,13 @@ namespace engine {
 
 namespace {
 
-RenderSystem* g_current = nullptr;
+// The render system installed in the current engine context.
+struct CurrentRenderSystem {
+    RenderSystem* system = nullptr;
+};
+RenderSystem*& Installed() {
+    return EngineContext::Current().State().Get<CurrentRenderSystem>().system;
+}
 
 std::vector<RenderLayer*>& Layers() {
     static std::vector<RenderLayer*> layers;
@@ -24,18 +31,18 @@ std::vector<RenderLayer*>& Layers() {
 
 RenderSystem::RenderSystem(Renderer& renderer, ImageCodec& codec, FontBackend& fonts)
     : renderer_(renderer), codec_(codec), fonts_(fonts), textures_(renderer, codec),
-      previous_(g_current) {
-    g_current = this;
+      previous_(Installed()) {
+    Installed() = this;
     Screen::SetSize(renderer_.OutputSize());
 }
 
 RenderSystem::~RenderSystem() {
-    if (g_current == this)
-        g_current = previous_;
+    if (Installed() == this)
+        Installed() = previous_;
 }
 
 RenderSystem* RenderSystem::Current() {
-    return g_current;
+    return Installed();
 }
 
 void RenderSystem::AddLayer(RenderLayer& layer) {

@@ -1,24 +1,31 @@
 #include "engine/render/Screen.h"
 
+#include "engine/context/EngineContext.h"
+
 namespace engine {
 
 namespace {
 
-PixelSize g_size{1920, 1080};
+struct ScreenState {
+    PixelSize size{1920, 1080};
+};
+PixelSize& Size() {
+    return EngineContext::Current().State().Get<ScreenState>().size;
+}
 
 } // namespace
 
 int Screen::Width() {
-    return g_size.w;
+    return Size().w;
 }
 int Screen::Height() {
-    return g_size.h;
+    return Size().h;
 }
 PixelSize Screen::Size() {
-    return g_size;
+    return engine::Size();
 }
 void Screen::SetSize(PixelSize size) {
-    g_size = size;
+    engine::Size() = size;
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/render/Renderer.h"
@@ -20,8 +21,11 @@ std::uint64_t g_nextSerial = 1;
 SpriteRenderer::SpriteRenderer() : serial_(g_nextSerial++) {}
 
 std::vector<SpriteRenderer*>& SpriteRenderer::Live() {
-    static std::vector<SpriteRenderer*> live;
-    return live;
+    // The enabled ones of the current engine context's scenes.
+    struct LiveList {
+        std::vector<SpriteRenderer*> list;
+    };
+    return EngineContext::Current().State().Get<LiveList>().list;
 }
 
 void SpriteRenderer::OnEnable() {

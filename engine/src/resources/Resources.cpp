@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/data/DataReader.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/AsyncOperation.h"
@@ -24,9 +25,13 @@ struct LoaderEntry {
     std::function<std::shared_ptr<const void>(const fs::path&, std::string_view)> load;
 };
 
-struct ResourceState {
-    fs::path root;
-    std::map<std::type_index, LoaderEntry> loaders;
+// How each kind of resource is read: registered once at start-up with the component types,
+// so it is shared by every engine context.
+using LoaderTable = std::map<std::type_index, LoaderEntry>;
+
+// What one engine context has found and loaded.
+struct ResourceCache {
+    fs::path root = fs::path(DOORSWORTH_DEFAULT_ASSETS_DIR) / "Resources";
     // By the path asked, and by the file found, so that two spellings share one load.
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache;
     std::map<std::pair<std::type_index, fs::path>, std::shared_ptr<const void>> byFile;
@@ -42,15 +47,15 @@ std::string ReadWhole(const fs::path& file) {
 // Scene files are found through the same lookup; the scene manager reads them itself.
 struct SceneFileKind {};
 
-void AddBuiltInLoaders(ResourceState& s) {
-    s.loaders.emplace(typeid(TextAsset),
-                      LoaderEntry{"Text",
-                                  {".txt", ".yaml", ".json", ".csv", ".md", ".bytes"},
-                                  [](const fs::path& file, std::string_view) {
-                                      return std::shared_ptr<const void>(
-                                          std::make_shared<TextAsset>(TextAsset{ReadWhole(file)}));
-                                  }});
-    s.loaders.emplace(
+void AddBuiltInLoaders(LoaderTable& loaders) {
+    loaders.emplace(typeid(TextAsset),
+                    LoaderEntry{"Text",
+                                {".txt", ".yaml", ".json", ".csv", ".md", ".bytes"},
+                                [](const fs::path& file, std::string_view) {
+                                    return std::shared_ptr<const void>(
+                                        std::make_shared<TextAsset>(TextAsset{ReadWhole(file)}));
+                                }});
+    loaders.emplace(
         typeid(Template),
         LoaderEntry{"Template",
                     {".yaml"},
@@ -68,20 +73,23 @@ void AddBuiltInLoaders(ResourceState& s) {
                             std::make_shared<const ObjectData>(std::move(*data)),
                             std::string(path));
                     }});
-    s.loaders.emplace(typeid(SceneFileKind),
-                      LoaderEntry{"Scene", {".yaml"}, [](const fs::path&, std::string_view) {
-                                      return std::shared_ptr<const void>();
-                                  }});
+    loaders.emplace(typeid(SceneFileKind),
+                    LoaderEntry{"Scene", {".yaml"}, [](const fs::path&, std::string_view) {
+                                    return std::shared_ptr<const void>();
+                                }});
 }
 
-ResourceState& State() {
-    static ResourceState state = [] {
-        ResourceState s;
-        s.root = fs::path(DOORSWORTH_DEFAULT_ASSETS_DIR) / "Resources";
-        AddBuiltInLoaders(s);
-        return s;
+LoaderTable& Loaders() {
+    static LoaderTable loaders = [] {
+        LoaderTable table;
+        AddBuiltInLoaders(table);
+        return table;
     }();
-    return state;
+    return loaders;
+}
+
+ResourceCache& State() {
+    return EngineContext::Current().State().Get<ResourceCache>();
 }
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
@@ -151,7 +159,7 @@ std::optional<fs::path> LocateFile(std::string_view path, const std::vector<std:
 }
 
 const LoaderEntry* FindKind(std::string_view kind) {
-    for (const auto& [type, entry] : State().loaders) {
+    for (const auto& [type, entry] : Loaders()) {
         if (entry.kind == kind) {
             return &entry;
         }
@@ -172,21 +180,22 @@ const std::filesystem::path& Resources::Root() {
 
 void Resources::AddLoader(std::type_index type, std::string kind,
                           std::vector<std::string> extensions, ErasedLoader load) {
-    ResourceState& s = State();
-    s.loaders[type] = LoaderEntry{std::move(kind), std::move(extensions), std::move(load)};
+    ResourceCache& s = State();
+    Loaders()[type] = LoaderEntry{std::move(kind), std::move(extensions), std::move(load)};
     // What the previous loader of this type made is not served in the new one's name.
     std::erase_if(s.cache, [type](const auto& entry) { return entry.first.first == type; });
     std::erase_if(s.byFile, [type](const auto& entry) { return entry.first.first == type; });
 }
 
 std::shared_ptr<const void> Resources::LoadErased(std::type_index type, std::string_view path) {
-    ResourceState& s = State();
+    ResourceCache& s = State();
+    const LoaderTable& loaders = Loaders();
     auto key = std::make_pair(type, std::string(path));
     if (auto it = s.cache.find(key); it != s.cache.end()) {
         return it->second;
     }
-    auto loader = s.loaders.find(type);
-    if (loader == s.loaders.end()) {
+    auto loader = loaders.find(type);
+    if (loader == loaders.end()) {
         Log::Error("No loader for the kind of resource asked at '" + std::string(path) + "'");
         return nullptr;
     }
@@ -232,7 +241,7 @@ std::vector<std::string> Resources::Extensions(std::string_view kind) {
 }
 
 std::shared_ptr<AsyncOperation> Resources::UnloadUnused() {
-    ResourceState& s = State();
+    ResourceCache& s = State();
     // A resource is unused when every owner of it is one of the two cache tables.
     std::map<const void*, long> held;
     for (const auto& [key, value] : s.cache) {

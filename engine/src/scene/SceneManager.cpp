@@ -1,6 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include "core/ComponentLifecycle.h"
+#include "engine/context/EngineContext.h"
 #include "engine/data/DataReader.h"
 #include "engine/data/ObjectBuilder.h"
 #include "engine/platform/Log.h"
@@ -48,11 +49,15 @@ struct ManagerState {
     std::map<int, SceneManager::UnloadedListener> unloaded;
     int nextListener = 1;
 };
-// Never destroyed: scenes left open at exit would otherwise run component moments while other
-// statics are already gone. The app and the harness unload everything themselves.
+// The context unloads the scenes before any of its other state goes, since their components
+// may still use it; the app and the harness unload everything themselves before that.
 ManagerState& State() {
-    static ManagerState* state = new ManagerState();
-    return *state;
+    EngineContext& context = EngineContext::Current();
+    if (ManagerState* state = context.State().Find<ManagerState>()) {
+        return *state;
+    }
+    context.AtTeardown([] { SceneManager::Reset(); });
+    return context.State().Get<ManagerState>();
 }
 
 // Reads and checks a scene file; null (logged) when it cannot be used.

@@ -54,7 +54,7 @@ void InstallSdlWavDecoder() {
     AudioDecoder::SetWavDecoder(DecodeWav);
 }
 
-std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(AudioEngine& engine) {
     if (!(SDL_WasInit(SDL_INIT_AUDIO) & SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("Audio: no audio subsystem (") + SDL_GetError() +
                      "); sounds go to the null backend");
@@ -72,6 +72,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
     want.channels = AudioClip::MIX_CHANNELS;
     want.samples = 1024;
     want.callback = Callback;
+    want.userdata = &engine;
     SDL_AudioSpec have{};
     // No changes allowed: SDL converts our float stereo to the device's own format.
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
@@ -93,20 +94,22 @@ std::string SdlAudioDevice::Name() const {
     return std::string("sdl:") + SDL_GetCurrentAudioDriver();
 }
 
-void SdlAudioDevice::Callback(void*, Uint8* stream, int length) {
+void SdlAudioDevice::Callback(void* userdata, Uint8* stream, int length) {
     std::span<float> out(reinterpret_cast<float*>(stream),
                          static_cast<std::size_t>(length) / sizeof(float));
-    AudioEngine::Instance().Mix(out);
+    // The audio thread never looks up the current engine context: it mixes its own engine.
+    static_cast<AudioEngine*>(userdata)->Mix(out);
 }
 
 bool StartSdlAudio() {
     InstallSdlWavDecoder();
-    std::unique_ptr<SdlAudioDevice> device = SdlAudioDevice::Open();
+    AudioEngine& engine = AudioEngine::Instance();
+    std::unique_ptr<SdlAudioDevice> device = SdlAudioDevice::Open(engine);
     if (!device) {
-        AudioEngine::Instance().SetBackend(nullptr);
+        engine.SetBackend(nullptr);
         return false;
     }
-    AudioEngine::Instance().SetBackend(std::move(device));
+    engine.SetBackend(std::move(device));
     return true;
 }
 

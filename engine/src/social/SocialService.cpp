@@ -1,13 +1,17 @@
 #include "engine/social/SocialService.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/social/LocalSocialService.h"
 
 namespace engine {
 
 namespace {
+// The service of the current engine context.
+struct ServiceSlot {
+    std::unique_ptr<SocialService> service;
+};
 std::unique_ptr<SocialService>& Slot() {
-    static std::unique_ptr<SocialService> service;
-    return service;
+    return EngineContext::Current().State().Get<ServiceSlot>().service;
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "engine/time/Time.h"
 
+#include "engine/context/EngineContext.h"
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -18,8 +19,7 @@ struct Clock {
     float scale = 1.0f;
 };
 Clock& State() {
-    static Clock clock;
-    return clock;
+    return EngineContext::Current().State().Get<Clock>();
 }
 // The calendar's time when a test fixes it; outside Clock, so that Reset leaves it.
 std::optional<std::time_t>& LocalNowOverride() {

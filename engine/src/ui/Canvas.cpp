@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/render/Screen.h"
@@ -19,8 +20,11 @@ std::uint64_t g_nextSerial = 1;
 Canvas::Canvas() : serial_(g_nextSerial++) {}
 
 std::vector<Canvas*>& Canvas::Live() {
-    static std::vector<Canvas*> live;
-    return live;
+    // The enabled ones of the current engine context's scenes.
+    struct LiveList {
+        std::vector<Canvas*> list;
+    };
+    return EngineContext::Current().State().Get<LiveList>().list;
 }
 
 void Canvas::OnEnable() {

@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -50,8 +51,11 @@ bool Contains(const std::vector<Weak<GameObject>>& list, const GameObject* objec
 } // namespace
 
 std::vector<EventSystem*>& EventSystem::Live() {
-    static std::vector<EventSystem*> live;
-    return live;
+    // The enabled ones of the current engine context's scenes.
+    struct LiveList {
+        std::vector<EventSystem*> list;
+    };
+    return EngineContext::Current().State().Get<LiveList>().list;
 }
 
 EventSystem* EventSystem::Current() {

@@ -1,5 +1,6 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/render/FontBackend.h"
@@ -22,8 +23,11 @@ int Depth(const GameObject& o) {
 } // namespace
 
 std::vector<VerticalLayoutGroup*>& VerticalLayoutGroup::Live() {
-    static std::vector<VerticalLayoutGroup*> live;
-    return live;
+    // The enabled ones of the current engine context's scenes.
+    struct LiveList {
+        std::vector<VerticalLayoutGroup*> list;
+    };
+    return EngineContext::Current().State().Get<LiveList>().list;
 }
 
 void VerticalLayoutGroup::OnEnable() {

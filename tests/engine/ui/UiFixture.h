@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/Engine.h"
+#include "engine/context/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/harness/Harness.h"
 #include "engine/input/Input.h"
@@ -25,14 +26,12 @@ protected:
     UiFixture() {
         RegisterRenderComponents();
         RegisterUiComponents();
-        Input::State().Reset();
         SceneManager::CreateScene("Ui");
         canvasObject_ = &GameObject::Create("Canvas");
         canvas_ = &canvasObject_->AddComponent<Canvas>();
         events_ = &GameObject::Create("EventSystem").AddComponent<EventSystem>();
         harness_.SetRender(true);
     }
-    ~UiFixture() override { Input::State().Reset(); }
 
     HeadlessRenderer& Recorder() { return static_cast<HeadlessRenderer&>(host_->GetRenderer()); }
 
@@ -71,6 +70,8 @@ protected:
         Release(x, y);
     }
 
+    // First, so that it is the last to go.
+    EngineContext::Scope context_;
     Harness harness_{DOORSWORTH_TEST_DATA_DIR "/media"};
     std::unique_ptr<RenderHost> host_ = RenderHost::Headless({1920, 1080});
     GameObject* canvasObject_ = nullptr;

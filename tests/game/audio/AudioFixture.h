@@ -7,6 +7,7 @@
 #include "core/Prefs.h"
 #include "core/QwPrefs.h"
 #include "scene/RoomResources.h"
+#include "support/FreshState.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -30,6 +31,9 @@ namespace doorsworth::testing {
 // null audio backend recording every play, and a fresh save folder for the stored volumes.
 class AudioFixture : public ::testing::Test {
 protected:
+    // First, so that it is the last to go.
+    FreshState fresh;
+
     using Clip = std::shared_ptr<const engine::AudioClip>;
 
     void SetUp() override {
@@ -39,21 +43,12 @@ protected:
         std::filesystem::remove_all(folder);
         engine::Platform::SetDataFolderOverride(folder);
         Prefs::SetInstance(std::make_unique<QwPrefs>());
-        GameEventManager::ResetInstance();
         harness = std::make_unique<engine::Harness>(DOORSWORTH_AUDIO_TEST_ASSETS);
         RegisterAudioComponents();
-        engine::AudioEngine::Instance().Reset();
     }
 
     void TearDown() override {
-        RoomResources::SetMain(nullptr);
-        BossAudioTable::SetMain(nullptr);
         harness.reset();
-        engine::AudioEngine::Instance().Reset();
-        GameEventManager::ResetInstance();
-        Prefs::ResetInstance();
-        engine::Platform::SetOverride(std::nullopt);
-        engine::Platform::SetDataFolderOverride(std::nullopt);
         std::filesystem::remove_all(folder);
     }
 

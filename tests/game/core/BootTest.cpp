@@ -25,7 +25,11 @@ class BootTest : public testing::StoreFixture {
 protected:
     void SetUp() override {
         StoreFixture::SetUp();
-        Boot::ResetInstance();
+        InstallHooks();
+    }
+
+    // The start-up's hooks belong to the game's services, so every program start installs them.
+    void InstallHooks() {
         Boot::SetStepObserver([this](std::string_view step) { log.emplace_back(step); });
         Boot::Services services;
         services.SetLanguage = [this](const std::string& name) { log.push_back("lang:" + name); };
@@ -37,18 +41,10 @@ protected:
         Boot::SetServices(std::move(services));
     }
 
-    void TearDown() override {
-        Boot::ResetInstance();
-        Boot::SetStepObserver(nullptr);
-        Boot::SetServices({});
-        engine::Platform::SetOverride(std::nullopt);
-        StoreFixture::TearDown();
-    }
-
     // A new program start on the same store.
     void StartAgain() {
         Restart();
-        Boot::ResetInstance();
+        InstallHooks();
         log.clear();
     }
 

@@ -4,6 +4,7 @@
 #include "model/GameModeSource.h"
 #include "model/Level.h"
 #include "model/RoomResourceCounts.h"
+#include "support/FreshState.h"
 
 #include <gtest/gtest.h>
 
@@ -22,19 +23,13 @@ struct FakeModeSource : GameModeSource {
 // Every model test starts from an empty hub, the default resource counts and the campaign.
 class ModelTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
+    // First, so that it is the last to go.
+    FreshState fresh;
 
     void UseMode(bool infinite, bool challenge) {
         mode.infinite = infinite;
         mode.challenge = challenge;
         GameModeSource::SetCurrent(&mode);
-    }
-
-    static void Reset() {
-        GameEventManager::ResetInstance();
-        RoomResourceCounts::Withdraw();
-        GameModeSource::SetCurrent(nullptr);
     }
 
     FakeModeSource mode;

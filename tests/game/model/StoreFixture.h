@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/GameEventManager.h"
 #include "core/Prefs.h"
 #include "core/QwPrefs.h"
 #include "model/GameProgression.h"
 #include "model/GameStats.h"
+#include "support/FreshState.h"
 
 #include "engine/platform/Platform.h"
 #include "engine/time/Time.h"
@@ -20,11 +20,14 @@
 
 namespace doorsworth::testing {
 
-// A preference store in a fresh temporary data folder, a clean hub and clock, and no
-// progression or statistics service yet. Restart() acts as a new start of the program: the
-// store is read back from its files and the services are built again.
+// A preference store in a fresh temporary data folder, a fresh engine and game (so a clean hub
+// and clock, and no progression or statistics service yet). Restart() acts as a new start of
+// the program: the store is read back from its files and the services are built again.
 class StoreFixture : public ::testing::Test {
 protected:
+    // First, so that it is the last to go.
+    FreshState fresh;
+
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         // The process id keeps apart runs of the same test from several build folders.
@@ -36,20 +39,10 @@ protected:
         Restart();
     }
 
-    void TearDown() override {
-        GameProgression::ResetInstance();
-        GameStats::ResetInstance();
-        GameEventManager::ResetInstance();
-        engine::Time::Reset();
-        engine::Platform::SetDataFolderOverride(std::nullopt);
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
 
     void Restart() {
-        GameProgression::ResetInstance();
-        GameStats::ResetInstance();
-        GameEventManager::ResetInstance();
-        engine::Time::Reset();
+        fresh.Restart();
         Prefs::SetInstance(std::make_unique<QwPrefs>());
     }
 

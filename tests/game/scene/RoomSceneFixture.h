@@ -55,22 +55,12 @@ protected:
         RegisterSceneComponents();
         // The harness starts without systems; the scripted input needs its frame step.
         engine::Engine::AddSystem(inputSystem, engine::InputSystem::ORDER);
-        engine::InputSystem::Script().Clear();
-        engine::Input::State().Reset();
         engine::Platform::SetOverride(engine::PlatformId::Standalone);
-        engine::Screen::SetSize({1920, 1080});
-        CameraSize::isWideScreen = false;
-        Inputs::Enabled = true;
     }
 
     void TearDown() override {
         recorder.reset();
         harness.reset();
-        engine::InputSystem::Script().Clear();
-        engine::Input::State().Reset();
-        engine::Platform::SetOverride(std::nullopt);
-        CameraSize::isWideScreen = false;
-        Inputs::Enabled = true;
         StoreFixture::TearDown();
     }
 

@@ -33,17 +33,6 @@ protected:
         engine::AnalyticsService::SetInstance(std::move(recordingAnalytics));
     }
 
-    void TearDown() override {
-        AchievementsManager::ResetInstance();
-        GameCenter::ResetInstance();
-        GameCenter::SetFailedLoginPresenter(nullptr);
-        AnalyticsManager::ResetInstance();
-        engine::SocialService::SetInstance(nullptr);
-        engine::AnalyticsService::SetInstance(nullptr);
-        engine::Platform::SetOverride(std::nullopt);
-        StoreFixture::TearDown();
-    }
-
     // How many times `id` was reported complete.
     int Completed(const std::string& id) const {
         return static_cast<int>(
@@ -51,7 +40,7 @@ protected:
                           [&](const auto& r) { return r.id == id && r.progress >= 100.0; }));
     }
 
-    // Owned by the social service slot until TearDown.
+    // Owned by the engine context's social and analytics slots.
     engine::RecordingSocialService* social = nullptr;
     engine::RecordingAnalyticsService* analytics = nullptr;
 };

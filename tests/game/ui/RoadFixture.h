@@ -33,14 +33,7 @@ protected:
         harness = std::make_unique<engine::Harness>();
         RegisterGameComponents();
         engine::Engine::AddSystem(inputSystem, engine::InputSystem::ORDER);
-        engine::InputSystem::Script().Clear();
-        engine::Input::State().Reset();
         engine::Platform::SetOverride(engine::PlatformId::Standalone);
-        engine::Screen::SetSize({1920, 1080});
-        Boot::ResetInstance();
-        Menus::ResetInstance();
-        KeepFocus::SetActive(false);
-        Inputs::Enabled = true;
         loaded = engine::SceneManager::AddLoadedListener(
             [this](engine::Scene& scene, engine::LoadSceneMode) { road.push_back(scene.Name()); });
     }
@@ -48,14 +41,6 @@ protected:
     void TearDown() override {
         engine::SceneManager::RemoveListener(loaded);
         harness.reset();
-        Menus::ResetInstance();
-        Boot::ResetInstance();
-        KeepFocus::SetActive(false);
-        CameraSize::isWideScreen = false;
-        engine::InputSystem::Script().Clear();
-        engine::Input::State().Reset();
-        engine::Platform::SetOverride(std::nullopt);
-        Inputs::Enabled = true;
         StoreFixture::TearDown();
     }
 

@@ -23,7 +23,9 @@ public:
     using VoiceId = std::uint64_t;
     using OwnerId = std::uint64_t;
 
+    // The current engine context's, which owns it.
     static AudioEngine& Instance();
+    ~AudioEngine();
 
     // Installs a backend; null puts back a fresh null backend. The previous one is destroyed.
     void SetBackend(std::unique_ptr<AudioBackend> backend);
@@ -59,7 +61,6 @@ public:
 
 private:
     AudioEngine();
-    ~AudioEngine();
 
     struct Voice {
         VoiceId id;
