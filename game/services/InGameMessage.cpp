@@ -11,6 +11,7 @@
 #include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #ifndef DOORSWORTH_MESSAGE_SERVER
 #define DOORSWORTH_MESSAGE_SERVER ""
@@ -44,6 +45,28 @@ engine::HttpsGetOptions Options(std::size_t maxBytes) {
     options.maxBodyBytes = maxBytes;
     options.extraCaFile = Setting(InGameMessage::CA_FILE_VARIABLE, "");
     return options;
+}
+
+// The manifest's lines that name a message; the others are skipped with one log line for the
+// lot, however many a broken manifest holds.
+std::vector<std::string> PlainPaths(std::string_view manifest) {
+    std::vector<std::string> plain;
+    std::size_t skipped = 0;
+    std::string first;
+    const std::vector<std::string> lines = InGameMessageText::Lines(manifest);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (InGameMessageText::IsPlainPath(lines[index])) {
+            plain.push_back(lines[index]);
+        } else if (skipped++ == 0) {
+            first = "line " + std::to_string(index + 1) + ": " +
+                    InGameMessageText::ForLog(lines[index]);
+        }
+    }
+    if (skipped > 0) {
+        Warn(std::to_string(skipped) + " manifest line(s) skipped, not plain paths (the first is " +
+             first + ")");
+    }
+    return plain;
 }
 
 int Today() {
@@ -95,15 +118,9 @@ engine::Routine InGameMessage::GetNextMessageToDisplay(Callback callback) {
         co_return;
     }
 
-    const std::vector<std::string> lines = InGameMessageText::Lines(manifest->Body());
+    const std::vector<std::string> lines = PlainPaths(manifest->Body());
     manifest.reset();
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        const std::string& line = lines[index];
-        if (!InGameMessageText::IsPlainPath(line)) {
-            Warn("manifest line " + std::to_string(index + 1) +
-                 " is not a plain path: " + InGameMessageText::ForLog(line));
-            continue;
-        }
+    for (const std::string& line : lines) {
         const std::string key = DISPLAYED_MESSAGE_KEY_PREFIX + line;
         if (Prefs::Instance().GetBool(key, false)) {
             continue;

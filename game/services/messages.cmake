@@ -8,3 +8,9 @@ target_sources(game_services PRIVATE
 set(DOORSWORTH_MESSAGE_SERVER "" CACHE STRING "The https base address of the message server")
 set_property(SOURCE services/InGameMessage.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   DOORSWORTH_MESSAGE_SERVER="${DOORSWORTH_MESSAGE_SERVER}")
+# clang 14 fails on this file's coroutine ("Cannot represent a difference across sections") when
+# -fsanitize=function meets the fuzzer's coverage; the fuzz build leaves that one check out here.
+if(DOORSWORTH_BUILD_FUZZ)
+  set_property(SOURCE services/InGameMessage.cpp APPEND PROPERTY COMPILE_OPTIONS
+    -fno-sanitize=function)
+endif()

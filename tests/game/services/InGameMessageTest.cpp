@@ -114,7 +114,9 @@ TEST_F(InGameMessageTest, ManifestLinesThatAreNotPlainPathsAreNeverRequested) {
     const testing::CheckRun run = RunCheck();
     EXPECT_EQ(run.shown, Strings{"Message C"});
     EXPECT_EQ(Requests(), (Strings{MANIFEST_PATH, "/doorsworth/c"}));
-    EXPECT_EQ(run.logged.size(), 5u);
+    ASSERT_EQ(run.logged.size(), 1u);
+    EXPECT_NE(run.logged[0].find("5 manifest line(s) skipped"), std::string::npos) << run.logged[0];
+    EXPECT_NE(run.logged[0].find("line 1: a)"), std::string::npos) << run.logged[0];
 }
 
 TEST_F(InGameMessageTest, WithoutAServerThereIsNoCheckAndTheDayStaysUnmarked) {
