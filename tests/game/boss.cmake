@@ -6,7 +6,8 @@ doorsworth_test(boss_test
     boss/BossSceneTest.cpp
     boss/TutorialTest.cpp
     boss/CampaignRoadTest.cpp
-  LIBS game game_test_support)
+    boss/BossInspectTest.cpp
+  LIBS game game_test_support doorsworth_inspect_lib)
 
 # The poses as shipped are in their normal form: baking them again changes nothing.
 add_test(NAME bake_shipped_poses_are_normal
@@ -15,3 +16,8 @@ add_test(NAME bake_shipped_poses_are_normal
     -P ${CMAKE_CURRENT_SOURCE_DIR}/boss/RebakeCheck.cmake)
 add_test(NAME bake_bad_arguments_exit_2 COMMAND doorsworth-bake Knight --step x)
 set_tests_properties(bake_bad_arguments_exit_2 PROPERTIES WILL_FAIL TRUE)
+
+# Screenshots of every boss for looking at (not a test): doorsworth-boss-shots OUTDIR.
+add_executable(doorsworth-boss-shots boss/BossShots.cpp)
+target_link_libraries(doorsworth-boss-shots PRIVATE game engine)
+doorsworth_warnings(doorsworth-boss-shots)

@@ -27,6 +27,21 @@ GameInfo GameInfoOfSeed(const InspectOptions& options) {
                     Constants::FIRST_LEVEL_ID, 0, Constants::FIRST_LEVEL_ID);
 }
 
+// The boss table of the game's assets; none when it cannot be read, and the floors are written
+// without their bosses. An assets folder without the table says nothing; a damaged one warns.
+std::optional<BossFights> BossesFor(const InspectOptions& options,
+                                    const std::filesystem::path& executable) {
+    const std::filesystem::path assets =
+        options.assets ? *options.assets : engine::FindAssetsFolder(executable);
+    std::string error;
+    auto bosses = BossFights::Read(assets, error);
+    if (!bosses && !error.empty()) {
+        engine::Log::Warning("doorsworth-inspect: cannot read the boss table (" + error +
+                             "); the floors go without their bosses");
+    }
+    return bosses;
+}
+
 // The counts of the game's room resources with the command line's over them; the defaults
 // stand in for a file that cannot be read.
 RoomResourceCounts CountsFor(const InspectOptions& options,
@@ -61,6 +76,9 @@ int InspectTool::Run(const std::vector<std::string_view>& args,
     }
 
     std::string json;
+    const auto bosses =
+        options.mode == InspectMode::Campaign ? BossesFor(options, executable) : std::nullopt;
+    const BossFights* fights = bosses ? &*bosses : nullptr;
     if (options.ReadsSaves()) {
         const std::filesystem::path folder =
             options.saves ? *options.saves : SaveFolderReader::PlayerFolder();
@@ -72,10 +90,10 @@ int InspectTool::Run(const std::vector<std::string_view>& args,
             return EXIT_BAD_ARGUMENTS;
         }
         json = MansionJson::Write(*read.game, options.mode, CountsFor(options, executable),
-                                  options.rooms);
+                                  options.rooms, fights);
     } else {
         json = MansionJson::Write(GameInfoOfSeed(options), options.mode,
-                                  CountsFor(options, executable), options.rooms);
+                                  CountsFor(options, executable), options.rooms, fights);
     }
     out << json;
     out.flush();

@@ -29,20 +29,36 @@ engine::JsonDocument Rooms(const Level& level, std::size_t count) {
     out["rooms"] = std::move(rooms);
     return out;
 }
+
+engine::JsonDocument BossOf(const BossFights& bosses, int seed, int levelID) {
+    const BossFights::Fight& fight = bosses.levels[static_cast<std::size_t>(levelID)];
+    engine::JsonDocument steps = engine::JsonDocument::array();
+    for (const Step step : BossFights::Sequence(fight, seed, levelID)) {
+        steps.push_back(step == Step::Left ? "Left" : "Right");
+    }
+    engine::JsonDocument out;
+    out["SceneName"] = fight.SceneName;
+    out["NbSteps"] = fight.NbSteps;
+    out["sequence"] = std::move(steps);
+    return out;
+}
 } // namespace
 
 std::string MansionJson::Write(const GameInfo& info, InspectMode mode,
-                               const RoomResourceCounts& counts, int endlessRooms) {
-    return Compose(info, nullptr, mode, counts, endlessRooms);
+                               const RoomResourceCounts& counts, int endlessRooms,
+                               const BossFights* bosses) {
+    return Compose(info, nullptr, mode, counts, endlessRooms, bosses);
 }
 
 std::string MansionJson::Write(const SavedGame& saved, InspectMode mode,
-                               const RoomResourceCounts& counts, int endlessRooms) {
-    return Compose(saved.info, &saved, mode, counts, endlessRooms);
+                               const RoomResourceCounts& counts, int endlessRooms,
+                               const BossFights* bosses) {
+    return Compose(saved.info, &saved, mode, counts, endlessRooms, bosses);
 }
 
 std::string MansionJson::Compose(const GameInfo& info, const SavedGame* saved, InspectMode mode,
-                                 const RoomResourceCounts& counts, int endlessRooms) {
+                                 const RoomResourceCounts& counts, int endlessRooms,
+                                 const BossFights* bosses) {
     // The inspected mode and counts go to the games built here; nothing of the process's own
     // game changes.
     const LevelSettings settings{mode != InspectMode::Campaign, counts.Checked()};
@@ -70,10 +86,18 @@ std::string MansionJson::Compose(const GameInfo& info, const SavedGame* saved, I
         floorsInfo.CurrentLevelId = Constants::FIRST_LEVEL_ID;
         const Game floors(floorsInfo, settings);
         engine::JsonDocument list = engine::JsonDocument::array();
+        const bool withBosses = bosses != nullptr && bosses->levels.size() > 5;
         for (const auto& level : floors.Floors()) {
-            list.push_back(Rooms(*level, level->Rooms().size()));
+            engine::JsonDocument floor = Rooms(*level, level->Rooms().size());
+            if (withBosses && level->ID() >= 1 && level->ID() <= 5) {
+                floor["boss"] = BossOf(*bosses, info.Seed, level->ID());
+            }
+            list.push_back(std::move(floor));
         }
         out["floors"] = std::move(list);
+        if (withBosses) {
+            out["tutorialBoss"] = BossOf(*bosses, info.Seed, Constants::TUTORIAL_LEVEL_ID);
+        }
 
         GameInfo superInfo = info;
         superInfo.CurrentLevelId = Constants::SUPER_LEVEL_ID;
