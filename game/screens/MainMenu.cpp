@@ -8,8 +8,6 @@
 #include "services/InGameMessage.h"
 #include "ui/Menus.h"
 
-#include "engine/platform/Log.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 
 namespace doorsworth {
@@ -83,17 +81,7 @@ void MainMenu::OnClickPlay() {
 }
 
 void MainMenu::GotoCampaignScene() {
-    GameInfo& info = GameProgression::Instance().CurrentGameInfo();
-    std::string scene = CampaignScene(info);
-    // A build without the tutorial's scene starts on the first floor, as beating the tutorial
-    // boss would, rather than leaving the player on a hidden menu.
-    if (scene == Constants::SceneTutorial &&
-        !engine::Resources::Exists("Scene", std::string("Scenes/") + Constants::SceneTutorial)) {
-        engine::Log::Warning("MainMenu: no tutorial scene; the new game starts on floor 1");
-        info.Progress();
-        scene = Constants::SceneGame;
-    }
-    Menus::GotoScene(scene);
+    Menus::GotoScene(CampaignScene(GameProgression::Instance().CurrentGameInfo()));
 }
 
 void MainMenu::TriggerIntroAnim(GameType) {

@@ -1,5 +1,6 @@
 #include "ui/MenusBridge.h"
 
+#include "input/InputMenu.h"
 #include "services/AchievementsManager.h"
 #include "ui/Menus.h"
 
@@ -10,7 +11,8 @@ namespace doorsworth {
 void MenusBridge::Describe(engine::TypeBuilder<MenusBridge> type) {
     type.Operation("Back", &MenusBridge::Back)
         .Operation("DisplaySuperLevelPopup", &MenusBridge::DisplaySuperLevelPopup)
-        .Operation("ShowAchievements", &MenusBridge::ShowAchievements);
+        .Operation("ShowAchievements", &MenusBridge::ShowAchievements)
+        .Operation("OpenDefaultMenu", &MenusBridge::OpenDefaultMenu);
 }
 
 void MenusBridge::Back() {
@@ -25,6 +27,10 @@ void MenusBridge::ShowAchievements() {
     if (engine::Platform::Current() == engine::PlatformId::Android) {
         AchievementsManager::Instance().ShowAchievementsUI();
     }
+}
+
+void MenusBridge::OpenDefaultMenu() {
+    InputMenu::OpenDefaultMenu();
 }
 
 } // namespace doorsworth

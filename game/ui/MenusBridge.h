@@ -15,6 +15,9 @@ public:
     void DisplaySuperLevelPopup();
     // The platform's achievements screen on Android; nothing elsewhere.
     void ShowAchievements();
+    // What the back key opens when no menu is open (the pause panel of "Game" and "Boss"), for
+    // an on-screen pause button.
+    void OpenDefaultMenu();
 };
 
 } // namespace doorsworth

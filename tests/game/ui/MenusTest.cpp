@@ -166,6 +166,24 @@ TEST_F(MenusTest, AGamepadChoosesDoorsOnceALeanAndKeepsQuietUnderThePauseMenu) {
     EXPECT_EQ(recorder.Count("OnLeft"), 1u);
 }
 
+TEST_F(MenusTest, ThePauseButtonOpensThePausePanelWhichHidesItUntilResumed) {
+    OpenRoomScene();
+    testing::EventRecorder recorder;
+    engine::GameObject* button = harness->Find("PauseButton");
+    ASSERT_NE(button, nullptr);
+    Script().Click({1840.0f, 80.0f});
+    harness->Step(4);
+    EXPECT_EQ(CurrentName(), "PauseMenu");
+    EXPECT_FALSE(button->ActiveSelf());
+    // The click was the menu's, not a door's.
+    EXPECT_EQ(recorder.Count("OnLeft") + recorder.Count("OnRight"), 0u);
+    Script().Press(Key::Return); // "Resume", selected first
+    harness->Step(4);
+    EXPECT_EQ(Menus::Instance().CurrentMenu(), nullptr);
+    EXPECT_TRUE(button->ActiveSelf());
+    EXPECT_EQ(recorder.Count("OnPauseMenuClosed"), 1u);
+}
+
 TEST_F(MenusTest, MainMenuFromThePauseMenuLeavesTheStoppedGame) {
     OpenRoomScene();
     Script().PressPad(engine::GamepadButton::Start);

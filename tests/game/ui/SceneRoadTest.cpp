@@ -15,6 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Key.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -64,11 +66,31 @@ protected:
         }
     }
 
+    // What a player does with a panel that waits for them: Enter for a navigable button, and a
+    // click on a "Next" button that shows (the tutorial boss's explanations).
+    void AnswerWaitingPanels() {
+        Script().Press(Key::Return);
+        engine::GameObject* next = engine::GameObject::Find("Next");
+        if (next != nullptr && next->GetComponent<engine::Button>() != nullptr) {
+            if (auto* rect = next->GetComponent<engine::RectTransform>()) {
+                if (const auto screen = rect->ScreenRect()) {
+                    Script().Click({screen->x + screen->w / 2, screen->y + screen->h / 2});
+                }
+            }
+        }
+    }
+
     // Waits out the intro, then takes the hidden steps with the arrow keys.
     void FightBoss() {
         auto* controller = harness->Find("Scene")->GetComponent<BossFightController>();
         ASSERT_NE(controller, nullptr);
-        ASSERT_TRUE(harness->StepUntil([] { return Inputs::Enabled; }, 60 * 40));
+        for (int wait = 0; wait < 60 && !Inputs::Enabled; ++wait) {
+            harness->StepUntil([] { return Inputs::Enabled; }, 40);
+            if (!Inputs::Enabled && wait >= 4) {
+                AnswerWaitingPanels();
+            }
+        }
+        ASSERT_TRUE(Inputs::Enabled) << "the boss's intro never ended";
         harness->Step();
         for (Step step : controller->Boss()->Sequence()) {
             Script().Press(step == Step::Left ? Key::LeftArrow : Key::RightArrow);
@@ -97,8 +119,8 @@ TEST_F(SceneRoadTest, PlayOnAFreshProfileStartsTheCampaignWithTheTutorial) {
 }
 
 // The whole road from a fresh data folder, by scripted input alone: the splash, the main menu,
-// Play, the tutorial (when the game has its scene), the five floors each with its boss, the
-// finale with its prompt, the super level it opens, and back to the main menu from there.
+// Play, the tutorial and its boss, the five floors each with its boss, the finale with its
+// prompt, the super level it opens, and back to the main menu from there.
 TEST_F(SceneRoadTest, TheWholeRoadFromTheSplashToTheFinaleAndBackToTheMainMenu) {
     BootToMainMenu();
     Script().Press(Key::Return);
@@ -124,7 +146,7 @@ TEST_F(SceneRoadTest, TheWholeRoadFromTheSplashToTheFinaleAndBackToTheMainMenu) 
             FightBoss();
             ++bosses;
         } else if (scene == Constants::SceneTutorial) {
-            Script().Press(Key::Return);
+            AnswerWaitingPanels();
             harness->Step(30);
         } else if (scene == Constants::SceneFinale) {
             finale = true;
@@ -138,7 +160,7 @@ TEST_F(SceneRoadTest, TheWholeRoadFromTheSplashToTheFinaleAndBackToTheMainMenu) 
         }
     }
     ASSERT_TRUE(finale) << Active();
-    EXPECT_GE(bosses, Constants::NB_LEVELS);
+    EXPECT_EQ(bosses, Constants::NB_LEVELS + 1); // the tutorial boss and the five floors' ones
     EXPECT_EQ(GameProgression::Instance().CurrentGameInfo().CurrentLevelId,
               Constants::SUPER_LEVEL_ID);
 
