@@ -1,5 +1,6 @@
 #include "services/InGameMessage.h"
 
+#include "core/GameServices.h"
 #include "core/Prefs.h"
 #include "services/InGameMessageText.h"
 
@@ -23,6 +24,15 @@ namespace {
 
 void Warn(const std::string& text) {
     engine::Log::Warning("InGameMessage: " + text);
+}
+
+// What this run has said about its server setting.
+struct SettingSaid {
+    bool none = false;
+    bool notHttps = false;
+};
+SettingSaid& Said() {
+    return GameServices::Current().State().Get<SettingSaid>();
 }
 
 // Said once per run: a build without a server is normal, not worth a line per menu visit.
@@ -76,17 +86,15 @@ int Today() {
 } // namespace
 
 std::string InGameMessage::SERVER_URL() {
-    static bool saidNone = false;
-    static bool saidNotHttps = false;
     std::string base = Setting(SERVER_VARIABLE, DOORSWORTH_MESSAGE_SERVER);
     if (base.empty()) {
-        SayOnce(saidNone, std::string("no message server is set (") + SERVER_VARIABLE +
-                              "); no messages are fetched");
+        SayOnce(Said().none, std::string("no message server is set (") + SERVER_VARIABLE +
+                                 "); no messages are fetched");
         return {};
     }
     if (base.rfind("https://", 0) != 0 || base.size() == 8) {
-        SayOnce(saidNotHttps, "the message server " + InGameMessageText::ForLog(base) +
-                                  " is not an https address; no messages are fetched");
+        SayOnce(Said().notHttps, "the message server " + InGameMessageText::ForLog(base) +
+                                     " is not an https address; no messages are fetched");
         return {};
     }
     while (base.back() == '/') {

@@ -1,5 +1,7 @@
 #include "engine/haptics/Haptics.h"
 
+#include "engine/context/EngineContext.h"
+
 namespace engine {
 
 namespace {
@@ -11,9 +13,12 @@ public:
     bool RumbleGamepads(float, float, int) override { return false; }
 };
 
+// The haptics of the current engine context.
+struct HapticsSlot {
+    std::unique_ptr<Haptics> haptics;
+};
 std::unique_ptr<Haptics>& Slot() {
-    static std::unique_ptr<Haptics> haptics;
-    return haptics;
+    return EngineContext::Current().State().Get<HapticsSlot>().haptics;
 }
 
 } // namespace

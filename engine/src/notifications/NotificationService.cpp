@@ -1,5 +1,6 @@
 #include "engine/notifications/NotificationService.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/notifications/LocalNotificationService.h"
 
 #include <cstdio>
@@ -8,9 +9,12 @@ namespace engine {
 
 namespace {
 
+// The service of the current engine context.
+struct ServiceSlot {
+    std::unique_ptr<NotificationService> service;
+};
 std::unique_ptr<NotificationService>& Slot() {
-    static std::unique_ptr<NotificationService> service;
-    return service;
+    return EngineContext::Current().State().Get<ServiceSlot>().service;
 }
 
 } // namespace

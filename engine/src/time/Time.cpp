@@ -22,9 +22,11 @@ Clock& State() {
     return EngineContext::Current().State().Get<Clock>();
 }
 // The calendar's time when a test fixes it; outside Clock, so that Reset leaves it.
+struct LocalNowHeld {
+    std::optional<std::time_t> now;
+};
 std::optional<std::time_t>& LocalNowOverride() {
-    static std::optional<std::time_t> now;
-    return now;
+    return EngineContext::Current().State().Get<LocalNowHeld>().now;
 }
 } // namespace
 
