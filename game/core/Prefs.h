@@ -61,8 +61,26 @@ public:
     // Reads the persisted state again, dropping what is in memory.
     virtual void Reload() = 0;
 
+    // One game action that changes several entries (a door press counts the door and whether
+    // it was right) as one change: while a Group lives, setters change the entries in memory
+    // and return whether the store can be written; the group's end makes all of them durable in
+    // one write and invokes OnSave once. Groups nest: the outermost end writes. Keep a group to
+    // one frame's work; a store that writes through needs no group and ignores it.
+    class Group {
+    public:
+        explicit Group(Prefs& prefs) : prefs_(prefs) { prefs_.BeginGroup(); }
+        ~Group() { prefs_.EndGroup(); }
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+
+    private:
+        Prefs& prefs_;
+    };
+
 protected:
     Prefs() = default;
+    virtual void BeginGroup() {}
+    virtual void EndGroup() {}
 };
 
 } // namespace doorsworth

@@ -34,6 +34,7 @@ QwPrefs::QwPrefs(std::filesystem::path directory, engine::FileSystem& files)
 }
 
 void QwPrefs::Reload() {
+    changedInGroup_ = false; // what a group changed is dropped with the rest
     cache_.clear();
     index_.clear();
     std::optional<std::string> text;
@@ -105,7 +106,26 @@ bool QwPrefs::Set(const std::string& key, std::string text) {
     } else {
         cache_[position->second].second = std::move(text);
     }
+    return Changed();
+}
+
+bool QwPrefs::Changed() {
+    if (groupDepth_ > 0) {
+        changedInGroup_ = true;
+        return !unreadable_ && lastSaveSucceeded_;
+    }
     return Save();
+}
+
+void QwPrefs::BeginGroup() {
+    ++groupDepth_;
+}
+
+void QwPrefs::EndGroup() {
+    if (groupDepth_ > 0 && --groupDepth_ == 0 && changedInGroup_) {
+        changedInGroup_ = false;
+        Save();
+    }
 }
 
 bool QwPrefs::Save() {
@@ -136,7 +156,7 @@ bool QwPrefs::Save() {
 bool QwPrefs::DeleteAll() {
     cache_.clear();
     index_.clear();
-    return Save();
+    return Changed();
 }
 
 bool QwPrefs::DeleteKey(const std::string& key) {
@@ -150,7 +170,7 @@ bool QwPrefs::DeleteKey(const std::string& key) {
     for (std::size_t i = removed; i < cache_.size(); ++i) {
         index_[cache_[i].first] = i;
     }
-    return Save();
+    return Changed();
 }
 
 float QwPrefs::GetFloat(const std::string& key, float defaultValue) {

@@ -63,10 +63,16 @@ public:
     std::vector<std::optional<std::string>> GetKeys() override;
     void Reload() override;
 
+protected:
+    void BeginGroup() override;
+    void EndGroup() override;
+
 private:
     std::string GetKeyWithPrefix(const std::string& key) const;
     const std::string* Find(const std::string& key) const;
     bool Set(const std::string& key, std::string text);
+    // Saves now, or at the end of the open group.
+    bool Changed();
     bool Save();
 
     SaveFilePair pair_;
@@ -76,6 +82,8 @@ private:
     bool lastSaveSucceeded_ = true;
     // The pair on disk could not be read at the last Reload; saving would overwrite it.
     bool unreadable_ = false;
+    int groupDepth_ = 0;
+    bool changedInGroup_ = false;
 };
 
 } // namespace doorsworth

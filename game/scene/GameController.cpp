@@ -5,6 +5,7 @@
 #include "audio/AudioRoom.h"
 #include "core/Constants.h"
 #include "core/GameEventManager.h"
+#include "core/Prefs.h"
 #include "input/InputAppleTV.h"
 #include "input/InputGamepad.h"
 #include "input/InputKeyboard.h"
@@ -149,6 +150,8 @@ void GameController::SelectDoor(Door door) {
         engine::Log::Error("GameController: a door chosen with no room to test it against");
         return;
     }
+    // The counters a press changes (which door, right or wrong) are saved as one change.
+    Prefs::Group saveOnce(Prefs::Instance());
     GameStats::Instance().OnDoorSelected(door);
     const std::string state =
         door == Door::Left ? Constants::LEFT_DOOR_ANIM : Constants::RIGHT_DOOR_ANIM;

@@ -18,6 +18,12 @@ target_link_libraries(doorsworth-room-frame PRIVATE game engine_sdl PkgConfig::S
 target_include_directories(doorsworth-room-frame PRIVATE scene)
 doorsworth_warnings(doorsworth-room-frame)
 
+# Run: doorsworth-door-press [presses]; frame times after door presses and the saves they make.
+add_executable(doorsworth-door-press scene/RoomBench.cpp scene/DoorPress.cpp)
+target_link_libraries(doorsworth-door-press PRIVATE game engine_sdl PkgConfig::SCENE_BENCH_SDL)
+target_include_directories(doorsworth-door-press PRIVATE scene)
+doorsworth_warnings(doorsworth-door-press)
+
 # Run: doorsworth-scene-change [TO]; a scene change from a campaign floor through the loading
 # display, timed frame by frame with drawing: the display's length against its minimum and the
 # longest frame.

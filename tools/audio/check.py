@@ -12,6 +12,7 @@ With --png, a spectrogram of every file (and of two seconds around each music jo
 written to DIR for looking at.
 """
 
+import concurrent.futures
 import os
 import subprocess
 import sys
@@ -137,9 +138,12 @@ def main(argv):
     failed = 0
     total_bytes = 0
     sets = {}
-    for path in files_under(targets):
-        path = os.path.abspath(path)
-        seconds, lufs, peak, problems = check_file(path, png_dir)
+    paths = [os.path.abspath(path) for path in files_under(targets)]
+    # One file per process: ffmpeg and the numpy work of a file run beside the others'. The
+    # report keeps the order of the files.
+    with concurrent.futures.ProcessPoolExecutor(max_workers=os.cpu_count() or 1) as pool:
+        results = pool.map(check_file, paths, [png_dir] * len(paths))
+    for path, (seconds, lufs, peak, problems) in zip(paths, results):
         total_bytes += os.path.getsize(path)
         if os.sep + "Sfx" + os.sep in path:
             sets.setdefault(os.path.dirname(path), []).append(path)

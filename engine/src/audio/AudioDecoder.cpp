@@ -1,10 +1,11 @@
 #include "engine/audio/AudioDecoder.h"
 
+#include "audio/OggMemory.h"
 #include "engine/platform/Log.h"
 
-#include <vorbis/vorbisfile.h>
-
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -24,62 +25,35 @@ bool StartsWith(std::span<const unsigned char> bytes, std::size_t at, const char
     return bytes.size() >= at + n && std::memcmp(bytes.data() + at, magic, n) == 0;
 }
 
-struct MemoryFile {
-    std::span<const unsigned char> bytes;
-    std::size_t at = 0;
-};
-
-std::size_t ReadMemory(void* dest, std::size_t size, std::size_t count, void* source) {
-    auto* file = static_cast<MemoryFile*>(source);
-    if (size == 0) {
-        return 0;
-    }
-    const std::size_t items = std::min(count, (file->bytes.size() - file->at) / size);
-    std::memcpy(dest, file->bytes.data() + file->at, items * size);
-    file->at += items * size;
-    return items;
-}
-
-int SeekMemory(void* source, ogg_int64_t offset, int whence) {
-    auto* file = static_cast<MemoryFile*>(source);
-    ogg_int64_t base = 0;
-    if (whence == SEEK_CUR) {
-        base = static_cast<ogg_int64_t>(file->at);
-    } else if (whence == SEEK_END) {
-        base = static_cast<ogg_int64_t>(file->bytes.size());
-    }
-    const ogg_int64_t target = base + offset;
-    if (target < 0 || target > static_cast<ogg_int64_t>(file->bytes.size())) {
-        return -1;
-    }
-    file->at = static_cast<std::size_t>(target);
-    return 0;
-}
-
-long TellMemory(void* source) {
-    return static_cast<long>(static_cast<MemoryFile*>(source)->at);
-}
+// Longer than this, a sound is kept compressed and decoded as it plays (music); shorter, as
+// 16-bit PCM (effects).
+constexpr double STREAM_SECONDS = 10.0;
 
 } // namespace
 
 std::shared_ptr<AudioClip> AudioDecoder::DecodeOgg(std::span<const unsigned char> bytes,
                                                    const std::string& name) {
-    MemoryFile file{bytes};
+    OggMemory file{bytes};
     OggVorbis_File vorbis;
-    const ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
-    if (ov_open_callbacks(&file, &vorbis, nullptr, 0, callbacks) != 0) {
+    if (ov_open_callbacks(&file, &vorbis, nullptr, 0, OggMemory::CALLBACKS) != 0) {
         Log::Error("Audio: " + name + " is not an Ogg Vorbis stream");
         return nullptr;
     }
     const vorbis_info* info = ov_info(&vorbis, -1);
-    const int channels = info ? info->channels : 0;
+    const int channels = info ? std::min(info->channels, AudioClip::MIX_CHANNELS) : 0;
     const int rate = info ? static_cast<int>(info->rate) : 0;
-    std::vector<float> samples;
+    const ogg_int64_t total = ov_pcm_total(&vorbis, -1);
+    const bool stream = rate > 0 && total > 0 && static_cast<double>(total) / rate > STREAM_SECONDS;
+    std::vector<std::int16_t> pcm;
+    if (!stream && total > 0) {
+        pcm.reserve(static_cast<std::size_t>(total) * static_cast<std::size_t>(channels));
+    }
     int section = 0;
     bool failed = false;
+    bool decoded = false;
     for (;;) {
-        float** pcm = nullptr;
-        const long frames = ov_read_float(&vorbis, &pcm, 4096, &section);
+        float** samples = nullptr;
+        const long frames = ov_read_float(&vorbis, &samples, 4096, &section);
         if (frames == OV_HOLE) {
             continue; // a gap in the stream: skip it, keep the rest
         }
@@ -90,21 +64,32 @@ std::shared_ptr<AudioClip> AudioDecoder::DecodeOgg(std::span<const unsigned char
         if (frames == 0) {
             break;
         }
+        decoded = true;
+        if (stream) {
+            break; // the first packets decode: the rest is decoded as it plays
+        }
         // A chained stream may change its channel count; keep the first section's layout.
         const vorbis_info* now = ov_info(&vorbis, section);
         const int have = now ? now->channels : channels;
         for (long f = 0; f < frames; ++f) {
             for (int c = 0; c < channels; ++c) {
-                samples.push_back(pcm[std::min(c, have - 1)][f]);
+                const float v = samples[std::min(c, have - 1)][f];
+                pcm.push_back(static_cast<std::int16_t>(
+                    std::clamp(std::lround(v * 32768.0f), long{-32768}, long{32767})));
             }
         }
     }
     ov_clear(&vorbis);
-    if (failed || samples.empty()) {
+    if (failed || !decoded || channels < 1) {
         Log::Error("Audio: " + name + " does not decode as Ogg Vorbis");
         return nullptr;
     }
-    return AudioClip::FromSamples(name, rate, channels, samples);
+    if (stream) {
+        return AudioClip::Streamed(
+            name, rate, channels, static_cast<std::size_t>(total),
+            std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end()));
+    }
+    return AudioClip::FromPcm16(name, rate, channels, std::move(pcm));
 }
 
 std::shared_ptr<AudioClip> AudioDecoder::Decode(std::span<const unsigned char> bytes,

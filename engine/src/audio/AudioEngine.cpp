@@ -49,12 +49,15 @@ AudioEngine::VoiceId AudioEngine::Play(OwnerId owner, std::shared_ptr<const Audi
     record.oneShot = oneShot;
     record.frame = Time::FrameCount();
 
+    // Opening a stream reads its headers: outside the lock the audio thread takes.
+    std::unique_ptr<AudioClip::Cursor> cursor = clip->OpenCursor();
     VoiceId id = 0;
     {
         std::lock_guard lock(mutex_);
         FollowClockLocked();
         id = ++lastVoice_;
-        voices_.push_back({id, owner, std::move(clip), std::move(group), 0, volume, scale, loop});
+        voices_.push_back({id, owner, std::move(clip), std::move(group), 0, volume, scale, loop,
+                           std::move(cursor)});
     }
     backend_->OnPlay(record);
     return id;
@@ -125,18 +128,13 @@ void AudioEngine::MixLocked(std::span<float> out) {
     std::ranges::fill(out, 0.0f);
     const std::size_t frames = out.size() / AudioClip::MIX_CHANNELS;
     for (Voice& v : voices_) {
-        const std::vector<float>& samples = v.clip->Samples();
         const std::size_t clipFrames = v.clip->Frames();
         const float gain = v.volume * v.scale * (v.group ? v.group->EffectiveGain() : 1.0f);
         std::size_t written = 0;
         while (written < frames && v.frame < clipFrames) {
             const std::size_t n = std::min(frames - written, clipFrames - v.frame);
             if (gain > 0.0f) {
-                const float* src = samples.data() + v.frame * AudioClip::MIX_CHANNELS;
-                float* dst = out.data() + written * AudioClip::MIX_CHANNELS;
-                for (std::size_t i = 0; i < n * AudioClip::MIX_CHANNELS; ++i) {
-                    dst[i] += src[i] * gain;
-                }
+                v.cursor->MixInto(out.data() + written * AudioClip::MIX_CHANNELS, v.frame, n, gain);
             }
             written += n;
             v.frame += n;

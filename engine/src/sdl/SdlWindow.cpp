@@ -9,6 +9,7 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 
 namespace engine::sdl {
@@ -41,6 +42,22 @@ bool IsSoftwareGl(std::string name) {
     });
 }
 
+// Whether this machine may have a GPU at all. On Linux a GPU driver shows a device node; without
+// one, Mesa can only rasterise OpenGL in software, and merely trying it (LLVM and the driver
+// loaded) costs a start a quarter of a second and some 60 MB that stay mapped.
+bool MayHaveGpu() {
+#ifdef __linux__
+    std::error_code error;
+    for (const char* node : {"/dev/dri", "/dev/nvidia0", "/dev/dxg"}) {
+        if (std::filesystem::exists(node, error))
+            return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
 } // namespace
 
 SdlWindow::~SdlWindow() {
@@ -60,15 +77,22 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
         Log::Error(std::string("No window: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // A player who names a driver in SDL_RENDER_DRIVER keeps it.
+    const bool driverNamed = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (driverNamed || MayHaveGpu()) {
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    } else {
+        Log::Plain("No GPU device; drawing with SDL's software renderer");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (renderer == nullptr) {
         Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() +
                      "); drawing in software");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    } else if (const std::string gl = GlRendererName(renderer);
-               IsSoftwareGl(gl) && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr) {
-        // A player who names a driver in SDL_RENDER_DRIVER keeps it.
+    } else if (const std::string gl = GlRendererName(renderer); IsSoftwareGl(gl) && !driverNamed) {
         Log::Plain("OpenGL is drawn in software (" + gl + "); using SDL's software renderer");
         SDL_DestroyRenderer(renderer);
         // Without this SDL would present the software frame through a texture of the same GL.

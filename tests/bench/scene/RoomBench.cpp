@@ -17,6 +17,7 @@
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/time/Time.h"
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -78,7 +79,14 @@ void RoomBench::Frame() {
     engine::Engine::Frame(engine::Harness::FRAME, true);
 }
 
-bool RoomBench::WalkOneRoom() {
+double RoomBench::TimedFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    Frame();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+bool RoomBench::WalkOneRoom(std::vector<double>* frameMs) {
     const Game* game = Game::CurrentGame();
     if (game == nullptr || game->CurrentLevel() == nullptr ||
         game->CurrentLevel()->CurrentRoom() == nullptr) {
@@ -96,7 +104,10 @@ bool RoomBench::WalkOneRoom() {
     auto* animator = engine::GameObject::Find("Scene")->GetComponent<engine::Animator>();
     bool left = false;
     for (int i = 0; i < MAX_FRAMES_PER_ROOM; ++i) {
-        Frame();
+        const double ms = TimedFrame();
+        if (frameMs != nullptr) {
+            frameMs->push_back(ms);
+        }
         const Game* now = Game::CurrentGame();
         const bool moved = now != game || now->CurrentLevel() != level ||
                            now->CurrentLevel()->CurrentRoom() != room ||

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace doorsworth::bench {
 
@@ -31,8 +32,11 @@ public:
     // Steps one frame of 1/60 s, logic and rendering.
     static void Frame();
     // Picks the door that leads on and steps until the next room stands at rest; false when
-    // that did not happen within a few seconds.
-    bool WalkOneRoom();
+    // that did not happen within a few seconds. With `frameMs`, the wall time of each frame
+    // stepped is added to it.
+    bool WalkOneRoom(std::vector<double>* frameMs = nullptr);
+    // Steps one frame and gives its wall time in milliseconds.
+    static double TimedFrame();
 
     RecordingRenderer* recorder = nullptr;
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -42,10 +44,43 @@ TEST_F(AudioDecoderTest, WavAndOggDecodeToTheMixFormatAtTheirLength) {
         ASSERT_TRUE(clip) << cases[i].name << ": " << logged;
         EXPECT_NEAR(clip->Length(), lengths[i], 0.002) << cases[i].name;
         float peak = 0;
-        for (float s : clip->Samples())
+        for (float s : clip->Render())
             peak = std::max(peak, std::fabs(s));
         EXPECT_NEAR(peak, 0.5f, 0.05f) << cases[i].name;
     }
+}
+
+// Music is kept compressed and decoded as it plays; effects as 16-bit PCM at their own rate.
+// However a voice reads it (in small pieces, going back to the start for a loop), a streamed
+// clip gives the same samples as decoding it whole.
+TEST_F(AudioDecoderTest, LongOggStreamsAndPlaysAsIfDecodedWhole) {
+    const auto effect = AudioDecoder::Decode(test::SineOgg(22050, 0.5f), "effect");
+    ASSERT_TRUE(effect);
+    EXPECT_FALSE(effect->IsStreamed());
+    EXPECT_EQ(effect->SampleRate(), 22050);
+    EXPECT_NEAR(static_cast<double>(effect->BytesHeld()), 22050 * 0.5 * 2 * 2, 4096.0);
+
+    const auto music = AudioDecoder::Decode(test::SineOgg(44100, 12.0f), "music");
+    ASSERT_TRUE(music) << logged;
+    ASSERT_TRUE(music->IsStreamed());
+    EXPECT_NEAR(music->Length(), 12.0f, 0.01f);
+    EXPECT_LT(music->BytesHeld(), music->Frames() * 2 * sizeof(float) / 8);
+    const std::vector<float> whole = music->Render();
+    float peak = 0;
+    for (float s : whole)
+        peak = std::max(peak, std::fabs(s));
+    EXPECT_NEAR(peak, 0.5f, 0.05f);
+
+    auto cursor = music->OpenCursor();
+    std::vector<float> pieces(whole.size(), 0.0f);
+    for (std::size_t at = 0; at < music->Frames(); at += 1000) {
+        const std::size_t n = std::min<std::size_t>(1000, music->Frames() - at);
+        cursor->MixInto(pieces.data() + at * 2, at, n, 1.0f);
+    }
+    EXPECT_EQ(pieces, whole);
+    std::vector<float> again(2000, 0.0f);
+    cursor->MixInto(again.data(), 0, 1000, 1.0f); // the loop goes back to the start
+    EXPECT_TRUE(std::equal(again.begin(), again.end(), whole.begin()));
 }
 
 TEST_F(AudioDecoderTest, WhatDoesNotDecodeGivesNothingAndALogLine) {
@@ -71,7 +106,7 @@ TEST(AudioClipTest, MonoFeedsBothSidesAndBadFormatsAreRefused) {
     const float mono[] = {0.25f, -0.5f};
     auto clip = AudioClip::FromSamples("m", AudioClip::MIX_RATE, 1, mono);
     ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->Samples(), (std::vector<float>{0.25f, 0.25f, -0.5f, -0.5f}));
+    EXPECT_EQ(clip->Render(), (std::vector<float>{0.25f, 0.25f, -0.5f, -0.5f}));
     Log::SetEchoToStderr(false);
     EXPECT_FALSE(AudioClip::FromSamples("bad", 0, 1, mono));
     // A broken header's rate of a few hertz would resample to thousands of times its size.

@@ -10,6 +10,7 @@
 namespace engine {
 namespace {
 
+// Values that 16-bit PCM holds exactly (multiples of 1/32768) keep the sums below exact.
 std::shared_ptr<AudioClip> Constant(const char* name, float value, float seconds) {
     std::vector<float> samples(static_cast<std::size_t>(seconds * AudioClip::MIX_RATE), value);
     return AudioClip::FromSamples(name, AudioClip::MIX_RATE, 1, samples);
@@ -32,13 +33,13 @@ TEST_F(AudioEngineTest, VoicesAddUpScaledByVolumeScaleAndGroup) {
     auto sfx = mixer->AddGroup("SFX");
     mixer->Expose("sfxVol", "SFX");
     const auto owner = audio.NewOwner();
-    audio.Play(owner, Constant("a", 0.2f, 1), 0.5f, 1.0f, false, false, sfx);
-    audio.Play(owner, Constant("b", 0.2f, 1), 0.5f, 0.5f, false, true, sfx);
-    EXPECT_NEAR(MixOne(), 0.2f * 0.5f + 0.2f * 0.25f, 1e-6);
+    audio.Play(owner, Constant("a", 0.25f, 1), 0.5f, 1.0f, false, false, sfx);
+    audio.Play(owner, Constant("b", 0.25f, 1), 0.5f, 0.5f, false, true, sfx);
+    EXPECT_NEAR(MixOne(), 0.25f * 0.5f + 0.25f * 0.25f, 1e-6);
     audio.SetOwnerVolume(owner, 1.0f);
-    EXPECT_NEAR(MixOne(), 0.2f + 0.1f, 1e-6);
+    EXPECT_NEAR(MixOne(), 0.25f + 0.125f, 1e-6);
     mixer->SetFloat("sfxVol", -6.0206f);
-    EXPECT_NEAR(MixOne(), 0.15f, 1e-4);
+    EXPECT_NEAR(MixOne(), 0.1875f, 1e-4);
     mixer->SetFloat("sfxVol", -80.0f);
     EXPECT_EQ(MixOne(), 0.0f);
 

@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 std::shared_ptr<const AudioClip> Tone(const char* name, float seconds) {
-    std::vector<float> samples(static_cast<std::size_t>(seconds * AudioClip::MIX_RATE), 0.1f);
+    std::vector<float> samples(static_cast<std::size_t>(seconds * AudioClip::MIX_RATE), 0.125f);
     return AudioClip::FromSamples(name, AudioClip::MIX_RATE, 1, samples);
 }
 
@@ -76,7 +76,7 @@ TEST_F(AudioSourceTest, VolumeActsLiveAndADestroyedSourceFallsSilent) {
     EXPECT_EQ(out[0], 0.0f);
     source->SetVolume(1.0f);
     AudioEngine::Instance().Mix(out);
-    EXPECT_FLOAT_EQ(out[0], 0.1f);
+    EXPECT_FLOAT_EQ(out[0], 0.125f);
     GameObject::Destroy(*object);
     harness.Step();
     EXPECT_EQ(AudioEngine::Instance().VoiceCount(), 0);

@@ -236,6 +236,35 @@ TEST_F(QwPrefsTest, OnSaveFollowsEveryWriteAndNothingElse) {
     prefs.OnSave.Unsubscribe(&counter, &SaveCounter::Saved);
 }
 
+// A group (one game action's counters) is one change: nothing reaches the disk until the
+// outermost group ends, then one write holds all of it; after it, each change writes again.
+TEST_F(QwPrefsTest, AGroupOfChangesIsWrittenOnceWhenItEnds) {
+    engine::MemoryFileSystem files;
+    QwPrefs prefs("saves", files);
+    SaveCounter counter;
+    prefs.OnSave.Subscribe(&counter, &SaveCounter::Saved);
+    {
+        Prefs::Group outer(prefs);
+        EXPECT_TRUE(prefs.SetInt("left", 1));
+        {
+            Prefs::Group inner(prefs);
+            prefs.SetLong("correct", 2);
+        }
+        prefs.DeleteKey("left");
+        prefs.SetInt("left", 3);
+        EXPECT_EQ(prefs.GetInt("left", 0), 3);
+        EXPECT_EQ(counter.count, 0);
+        EXPECT_EQ(files.ReadFile("saves/prefs.sav"), HEADER);
+    }
+    EXPECT_EQ(counter.count, 1);
+    EXPECT_EQ(files.ReadFile("saves/prefs.sav"), HEADER + "correct=2\nleft=3\n");
+    { Prefs::Group nothing(prefs); }
+    EXPECT_EQ(counter.count, 1);
+    prefs.SetInt("left", 4);
+    EXPECT_EQ(counter.count, 2);
+    prefs.OnSave.Unsubscribe(&counter, &SaveCounter::Saved);
+}
+
 TEST_F(QwPrefsTest, DeleteKeyKeepsTheOrderOfTheOthers) {
     QwPrefs prefs(Saves());
     prefs.SetInt("a", 1);

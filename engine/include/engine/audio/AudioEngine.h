@@ -71,6 +71,7 @@ private:
         float volume = 1.0f;
         float scale = 1.0f;
         bool loop = false;
+        std::unique_ptr<AudioClip::Cursor> cursor; // used under the mutex only
     };
 
     void MixLocked(std::span<float> out);
