@@ -1,3 +1,4 @@
+#include "support/TempPath.h"
 #include "ui/RoadFixture.h"
 
 #include "core/Constants.h"
@@ -34,10 +35,9 @@ protected:
     }
     static std::filesystem::path Folder() {
         const char* chosen = std::getenv("DOORSWORTH_SHOTS");
-        std::filesystem::path folder =
-            chosen != nullptr && *chosen != '\0'
-                ? std::filesystem::path(chosen)
-                : std::filesystem::temp_directory_path() / "doorsworth-road-shots";
+        std::filesystem::path folder = chosen != nullptr && *chosen != '\0'
+                                           ? std::filesystem::path(chosen)
+                                           : testenv::TempPath("doorsworth-road-shots");
         std::filesystem::create_directories(folder);
         return folder;
     }
