@@ -2,6 +2,7 @@
 
 #include "boss/BossPoses.h"
 #include "boss/BossYaml.h"
+#include "core/GameServices.h"
 
 #include "engine/data/DataReader.h"
 #include "engine/platform/Log.h"
@@ -15,7 +16,13 @@ namespace doorsworth {
 
 namespace {
 
-BossResources* mainResources = nullptr;
+// The table of the boss scene now open, kept with the run's services.
+BossResources*& MainTable() {
+    struct Held {
+        BossResources* table = nullptr;
+    };
+    return GameServices::Current().State().Get<Held>().table;
+}
 
 constexpr std::array<const char*, 6> ENTRY_NAMES{"TutorialBoss", "Level1Boss", "Level2Boss",
                                                  "Level3Boss",   "Level4Boss", "Level5Boss"};
@@ -84,11 +91,11 @@ std::string PosesOfScene(const engine::SceneData& scene) {
 } // namespace
 
 BossResources* BossResources::Main() {
-    return mainResources;
+    return MainTable();
 }
 
 void BossResources::SetMain(BossResources* resources) {
-    mainResources = resources;
+    MainTable() = resources;
 }
 
 const BossInfo* BossResources::GetLevelBossInfo(int levelID) const {

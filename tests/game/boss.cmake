@@ -7,6 +7,7 @@ doorsworth_test(boss_test
     boss/TutorialTest.cpp
     boss/CampaignRoadTest.cpp
     boss/BossInspectTest.cpp
+    boss/BossFallbackTest.cpp
   LIBS game game_test_support doorsworth_inspect_lib)
 
 # The poses as shipped are in their normal form: baking them again changes nothing.

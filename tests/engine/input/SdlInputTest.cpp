@@ -210,5 +210,67 @@ TEST_F(SdlInputTest, APadPluggedInWhileRunningIsPickedUp) {
     EXPECT_EQ(state.GamepadCount(), 0);
 }
 
+// What a virtual pad's motors were last asked for.
+struct Motors {
+    int calls = 0;
+    Uint16 low = 0;
+    Uint16 high = 0;
+};
+
+int SDLCALL RecordRumble(void* userdata, Uint16 low, Uint16 high) {
+    auto& motors = *static_cast<Motors*>(userdata);
+    ++motors.calls;
+    motors.low = low;
+    motors.high = high;
+    return 0;
+}
+
+TEST_F(SdlInputTest, OnlyPadsWithMotorsRumbleAtTheStrengthAskedFor) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    Log::SetEchoToStderr(false);
+    Platform::SetDataFolderOverride(::testing::TempDir() + "no-pad-mappings");
+    SdlGamepads pads(state);
+    ASSERT_TRUE(pads.Start({}));
+    Platform::SetDataFolderOverride(std::nullopt);
+    Log::SetEchoToStderr(true);
+    auto pump = [&] {
+        SDL_JoystickUpdate();
+        SDL_GameControllerUpdate();
+        for (SDL_Event e; SDL_PollEvent(&e);) {
+            pads.Handle(e);
+        }
+    };
+
+    // A pad without motors: nothing rumbles.
+    const int still = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(still, 0) << SDL_GetError();
+    pump();
+    ASSERT_EQ(pads.Count(), 1);
+    EXPECT_FALSE(pads.Rumble(0.25f, 0.25f, 125));
+
+    Motors motors;
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.userdata = &motors;
+    desc.Rumble = RecordRumble;
+    const int shaking = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(shaking, 0) << SDL_GetError();
+    pump();
+    ASSERT_EQ(pads.Count(), 2);
+    EXPECT_TRUE(pads.Rumble(0.25f, 2.0f, 125));
+    EXPECT_EQ(motors.calls, 1);
+    EXPECT_EQ(motors.low, 16383);
+    EXPECT_EQ(motors.high, 65535); // strengths are clamped to 0..1
+
+    SDL_JoystickDetachVirtual(shaking);
+    SDL_JoystickDetachVirtual(still);
+    pump();
+    EXPECT_EQ(pads.Count(), 0);
+}
+
 } // namespace
 } // namespace engine

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,9 +39,12 @@ class BossSceneFixture : public StoreFixture {
 protected:
     static constexpr int SEED = 7;
 
+    // The assets the scenes come from: the shipped ones unless a test brings its own.
+    virtual std::filesystem::path Assets() const { return engine::Harness::DefaultAssets(); }
+
     void SetUp() override {
         StoreFixture::SetUp();
-        harness = std::make_unique<engine::Harness>();
+        harness = std::make_unique<engine::Harness>(Assets());
         RegisterGameComponents();
         engine::Engine::AddSystem(inputSystem, engine::InputSystem::ORDER);
         engine::InputSystem::Script().Clear();

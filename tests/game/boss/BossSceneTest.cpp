@@ -159,6 +159,9 @@ TEST_F(BossSceneTest, TheFifthBossLeadsToTheFinaleWithTheSuperLevelStored) {
     EXPECT_EQ(GameProgression::Instance().CurrentGameInfo().CurrentLevelId,
               Constants::SUPER_LEVEL_ID);
     EXPECT_TRUE(Requested(Constants::SceneFinale));
+    EXPECT_TRUE(harness->StepUntil(
+        [] { return engine::SceneManager::GetSceneByName(Constants::SceneFinale) != nullptr; },
+        60 * 10));
 }
 
 TEST_F(BossSceneTest, ReplayingTheFightWalksEveryPoseAQuarterSecondApart) {

@@ -70,6 +70,38 @@ TEST_F(TutorialTest, TheCounterTextsAndAnimationsFollowTheStepsAndTheLastOpensTh
         900));
 }
 
+TEST_F(TutorialTest, TheTutorialPlaysThroughItsBossOnToFloor1) {
+    LoadTutorial();
+    for (int i = 0; i < 5; ++i) {
+        ClickNext();
+    }
+    TutorialController* explanations = nullptr;
+    ASSERT_TRUE(harness->StepUntil(
+        [&] {
+            engine::GameObject* object = engine::GameObject::Find("BossObject");
+            explanations = object != nullptr ? object->GetComponent<TutorialController>() : nullptr;
+            return explanations != nullptr && explanations->panel->ActiveInHierarchy();
+        },
+        60 * 10));
+    controller = harness->Find("Scene")->GetComponent<BossFightController>();
+    for (int i = 0; i < 3; ++i) {
+        explanations->SkipCurrentTutorialStep();
+    }
+    harness->Step();
+    for (const Step step : Sequence()) {
+        Press(step);
+    }
+    ASSERT_TRUE(StepUntilLeaving());
+    ASSERT_TRUE(harness->StepUntil(
+        [] {
+            return engine::SceneManager::SceneCount() == 1 &&
+                   engine::SceneManager::ActiveSceneName() == Constants::SceneGame;
+        },
+        60 * 15));
+    EXPECT_EQ(GameProgression::Instance().CurrentGameInfo().CurrentLevelId, 1);
+    EXPECT_EQ(Store().GetInt("profile_1_currentlevelid", 0), 1) << "the profile exists from here";
+}
+
 TEST_F(TutorialTest, EachPlatformFamilyReadsItsOwnInstructions) {
     struct Case {
         engine::PlatformId platform;

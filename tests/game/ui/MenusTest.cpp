@@ -17,6 +17,7 @@
 #include "engine/input/Key.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,37 @@ TEST_F(MenusTest, BackInTheMainMenuAsksToQuitAndNoRestoresThePanel) {
     EXPECT_FALSE(prompt->Object().ActiveSelf());
     EXPECT_EQ(Clicks(), clicks + 1);
     EXPECT_FALSE(engine::Engine::QuitRequested());
+}
+
+TEST_F(MenusTest, APromptIsAnsweredWithKeysMouseOrGamepad) {
+    enum class Way { Key, Mouse, Pad };
+    for (Way way : {Way::Key, Way::Mouse, Way::Pad}) {
+        BootToMainMenu();
+        Menus::Instance().ShowQuitGamePopup();
+        harness->Step(2);
+        GenericPromptPanel* prompt = GenericPromptPanel::GetInstance();
+        ASSERT_NE(prompt, nullptr);
+        switch (way) {
+        case Way::Key:
+            Script().Press(Key::Return);
+            break;
+        case Way::Pad:
+            Script().PressPad(engine::GamepadButton::A);
+            break;
+        case Way::Mouse: {
+            const auto rect =
+                prompt->button1->Object().GetComponent<engine::RectTransform>()->ScreenRect();
+            ASSERT_TRUE(rect);
+            Script().Click({rect->x + rect->w / 2, rect->y + rect->h / 2});
+            break;
+        }
+        }
+        harness->Step(4);
+        EXPECT_EQ(CurrentName(), "MainMenuPanel") << static_cast<int>(way);
+        EXPECT_FALSE(prompt->Object().ActiveSelf()) << static_cast<int>(way);
+        EXPECT_FALSE(engine::Engine::QuitRequested());
+        harness->LoadScene("Boot");
+    }
 }
 
 TEST_F(MenusTest, YesOnTheQuitPromptEndsTheGame) {
