@@ -8,6 +8,7 @@ doorsworth_test(boss_test
     boss/CampaignRoadTest.cpp
     boss/BossInspectTest.cpp
     boss/BossFallbackTest.cpp
+    boss/BossPauseTest.cpp
   LIBS game game_test_support doorsworth_inspect_lib)
 
 # The poses as shipped are in their normal form: baking them again changes nothing.

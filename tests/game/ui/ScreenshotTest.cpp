@@ -1,4 +1,3 @@
-#include "support/TempPath.h"
 #include "ui/RoadFixture.h"
 
 #include "core/Constants.h"
@@ -15,11 +14,14 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 namespace doorsworth {
 namespace {
 
 // The screens of the road drawn by SDL's software renderer, saved as PNGs for a person to look
-// at: into $DOORSWORTH_SHOTS when set, else a folder under the temporary directory. Only
+// at: into $DOORSWORTH_SHOTS when set; else into a folder of this process under the temporary
+// directory (other runs of the suite write theirs at the same time), removed at the end. Only
 // the frames that are saved are drawn.
 class ScreenshotTest : public testing::RoadFixture {
 protected:
@@ -33,11 +35,19 @@ protected:
         RoadFixture::TearDown();
         host.reset();
     }
+    static const char* Chosen() { return std::getenv("DOORSWORTH_SHOTS"); }
+    static void TearDownTestSuite() {
+        if (Chosen() == nullptr || *Chosen() == '\0') {
+            std::filesystem::remove_all(Folder());
+        }
+    }
     static std::filesystem::path Folder() {
-        const char* chosen = std::getenv("DOORSWORTH_SHOTS");
-        std::filesystem::path folder = chosen != nullptr && *chosen != '\0'
-                                           ? std::filesystem::path(chosen)
-                                           : testenv::TempPath("doorsworth-road-shots");
+        const char* chosen = Chosen();
+        std::filesystem::path folder =
+            chosen != nullptr && *chosen != '\0'
+                ? std::filesystem::path(chosen)
+                : std::filesystem::temp_directory_path() /
+                      ("doorsworth-road-shots-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         return folder;
     }
