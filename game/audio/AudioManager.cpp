@@ -272,6 +272,8 @@ void AudioManager::Describe(engine::TypeBuilder<AudioManager> type) {
                 m.masterMixer = engine::AudioResources::Mixer(path);
             },
             [](const AudioManager& m) { return m.masterMixerPath; })
+        .UsesMixerParameters("masterMixer",
+                             {Constants::KEY_MUSIC_VOLUME, Constants::KEY_SFX_VOLUME})
         .Operation("FadeOutMusic",
                    static_cast<void (AudioManager::*)()>(&AudioManager::FadeOutMusic));
 }

@@ -1,4 +1,4 @@
-# Names the data checker resolves across files: one misspelt word in a clip or a controller
+# Names the data checker resolves across files: one misspelt word in a clip, a controller or a mixer
 # makes it fail with the file, the line and the field.
 if(TARGET doorsworth-check)
   set(checker_data ${CMAKE_CURRENT_SOURCE_DIR}/data/checker)
@@ -18,4 +18,13 @@ if(TARGET doorsworth-check)
   set_tests_properties(doorsworth-check.misspelt-state-output PROPERTIES
     PASS_REGULAR_EXPRESSION
     "Scenes/Game.yaml:5: field 'GameController': GameController uses state 'OpenLeftDoor'.*Scenes/Game.yaml:9: field 'CorrectDoorAnimationCallback.state': no state 'OpenLeftDoor' in controller Anim/Room")
+endif()
+
+# A mixer parameter the audio code sets, misspelt in the mixer.
+if(TARGET doorsworth-check)
+  add_test(NAME doorsworth-check.misspelt-mixer-parameter
+    COMMAND doorsworth-check ${CMAKE_CURRENT_SOURCE_DIR}/data/checker/mixer-typo)
+  set_tests_properties(doorsworth-check.misspelt-mixer-parameter PROPERTIES
+    PASS_REGULAR_EXPRESSION
+    "Scenes/Audio.yaml:6: field 'AudioManager.masterMixer': AudioManager sets parameter 'musicVol', which mixer Audio/MasterMixer does not expose")
 endif()

@@ -2,6 +2,8 @@
 
 #include "engine/anim/AnimationResources.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioResources.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/ComponentType.h"
 #include "engine/platform/Log.h"
@@ -37,14 +39,19 @@ std::string ControllerOf(const ObjectData& object) {
     return "";
 }
 
-// Loaded quietly: a controller that does not load is its own file's problem.
-std::shared_ptr<const engine::AnimatorController> LoadController(const std::string& path) {
+// Loaded quietly: a file that does not load is its own file's problem.
+template <class Load>
+auto Quietly(Load load) {
     auto previous = engine::Log::SetSink([](engine::LogChannel, std::string_view) {});
     engine::Log::SetEchoToStderr(false);
-    auto controller = engine::AnimationResources::Controller(path);
+    auto loaded = load();
     engine::Log::SetEchoToStderr(true);
     engine::Log::SetSink(previous);
-    return controller;
+    return loaded;
+}
+
+std::shared_ptr<const engine::AnimatorController> LoadController(const std::string& path) {
+    return Quietly([&path] { return engine::AnimationResources::Controller(path); });
 }
 
 bool HasState(const engine::AnimatorController& controller, const std::string& name) {
@@ -203,6 +210,11 @@ void NameResolver::CheckObject(const std::string& file, const ObjectData& object
             }
         }
     }
+    for (const ComponentData& component : object.components) {
+        if (component.type != nullptr) {
+            CheckMixerParameters(file, component);
+        }
+    }
     if (controller) {
         CheckClipEvents(file, object, controllerPath);
     }
@@ -210,6 +222,26 @@ void NameResolver::CheckObject(const std::string& file, const ObjectData& object
         CheckObject(file, child, ancestors);
     }
     ancestors.pop_back();
+}
+
+// The parameters a component's code sets must be exposed by the mixer its field names.
+void NameResolver::CheckMixerParameters(const std::string& file, const ComponentData& component) {
+    for (const engine::MixerParameterUse& use : component.type->MixerParameterUses()) {
+        for (const FieldData& field : component.fields) {
+            const std::string* path = std::get_if<std::string>(&field.value);
+            if (field.name != use.mixerField || path == nullptr || path->empty()) {
+                continue;
+            }
+            const auto mixer = Quietly([path] { return engine::AudioResources::Mixer(*path); });
+            for (const std::string& name : use.names) {
+                if (mixer && !mixer->Exposes(name)) {
+                    Add({file, field.line, component.typeName + "." + field.name,
+                         component.typeName + " sets parameter '" + name + "', which mixer " +
+                             *path + " does not expose"});
+                }
+            }
+        }
+    }
 }
 
 // A clip event calls its operation on every component of the animated object: one of them must

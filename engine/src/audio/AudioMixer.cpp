@@ -166,8 +166,10 @@ std::vector<std::string> AudioMixer::GroupNames() const {
 bool AudioMixer::SetFloat(std::string_view parameter, float db) {
     auto it = exposed_.find(parameter);
     if (it == exposed_.end()) {
-        Log::Warning("Audio: mixer " + name_ + " exposes no parameter \"" + std::string(parameter) +
-                     "\"");
+        if (reported_.insert(std::string(parameter)).second) {
+            Log::Warning("Audio: mixer " + name_ + " exposes no parameter \"" +
+                         std::string(parameter) + "\"; it is ignored (logged once)");
+        }
         return false;
     }
     if (!std::isfinite(db)) {

@@ -4,6 +4,21 @@
 
 namespace engine {
 
+namespace {
+// Registering a type again describes it again: an entry that says the same thing replaces the
+// first.
+template <class T, class Same>
+void ReplaceOrAppend(std::vector<T>& list, T item, Same same) {
+    for (T& existing : list) {
+        if (same(existing, item)) {
+            existing = std::move(item);
+            return;
+        }
+    }
+    list.push_back(std::move(item));
+}
+} // namespace
+
 const FieldInfo* ComponentType::FindField(std::string_view name) const {
     auto it = std::find_if(fields_.begin(), fields_.end(),
                            [name](const FieldInfo& f) { return f.name == name; });
@@ -34,24 +49,20 @@ void ComponentType::MarkLastFieldNames(AnimatorName names) {
     }
 }
 
-void ComponentType::AddAnimatorNameUse(AnimatorNameUse use) {
-    for (AnimatorNameUse& existing : animatorNames_) {
-        if (existing.objectField == use.objectField && existing.kind == use.kind) {
-            existing = std::move(use);
-            return;
-        }
-    }
-    animatorNames_.push_back(std::move(use));
+void ComponentType::AddOperation(OperationInfo operation) {
+    ReplaceOrAppend(operations_, std::move(operation),
+                    [](const auto& a, const auto& b) { return a.name == b.name; });
 }
 
-void ComponentType::AddOperation(OperationInfo operation) {
-    for (OperationInfo& existing : operations_) {
-        if (existing.name == operation.name) {
-            existing = std::move(operation);
-            return;
-        }
-    }
-    operations_.push_back(std::move(operation));
+void ComponentType::AddAnimatorNameUse(AnimatorNameUse use) {
+    ReplaceOrAppend(animatorNames_, std::move(use), [](const auto& a, const auto& b) {
+        return a.objectField == b.objectField && a.kind == b.kind;
+    });
+}
+
+void ComponentType::AddMixerParameterUse(MixerParameterUse use) {
+    ReplaceOrAppend(mixerParameters_, std::move(use),
+                    [](const auto& a, const auto& b) { return a.mixerField == b.mixerField; });
 }
 
 } // namespace engine

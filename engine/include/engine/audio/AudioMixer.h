@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,7 @@ public:
     // Exposed parameters by name, in decibels. An unknown name: false and a log line.
     bool SetFloat(std::string_view parameter, float db);
     bool GetFloat(std::string_view parameter, float& db) const;
+    bool Exposes(std::string_view parameter) const { return exposed_.count(parameter) != 0; }
 
 private:
     explicit AudioMixer(std::string name) : name_(std::move(name)) {}
@@ -62,6 +64,7 @@ private:
     std::string name_;
     std::vector<std::unique_ptr<AudioMixerGroup>> groups_;
     std::map<std::string, AudioMixerGroup*, std::less<>> exposed_;
+    std::set<std::string, std::less<>> reported_; // unknown parameters are logged once each
 };
 
 } // namespace engine

@@ -302,6 +302,12 @@ public:
         return *this;
     }
 
+    // Exposed parameters the type's code sets on the mixer its field `mixerField` names.
+    TypeBuilder& UsesMixerParameters(std::string mixerField, std::vector<std::string> names) {
+        type_->AddMixerParameterUse({std::move(mixerField), std::move(names)});
+        return *this;
+    }
+
     // A named operation for button bindings and clip events.
     TypeBuilder& Operation(std::string name, void (T::*fn)()) {
         type_->AddOperation({std::move(name), [fn](Component& c, const OperationArg&) {

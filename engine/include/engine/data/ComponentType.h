@@ -29,6 +29,13 @@ struct FieldInfo {
     AnimatorName names = AnimatorName::None;
 };
 
+// Exposed parameters the type's code sets on the mixer that an Asset field of kind "AudioMixer"
+// names. The data checker finds them in that mixer.
+struct MixerParameterUse {
+    std::string mixerField;
+    std::vector<std::string> names;
+};
+
 // Names the type's code uses on an Animator: on its own object (`objectField` empty) or on the
 // object an Object field refers to. The data checker finds them in that Animator's controller.
 struct AnimatorNameUse {
@@ -56,6 +63,7 @@ public:
     const std::vector<FieldInfo>& Fields() const { return fields_; }
     const std::vector<OperationInfo>& Operations() const { return operations_; }
     const std::vector<AnimatorNameUse>& AnimatorNameUses() const { return animatorNames_; }
+    const std::vector<MixerParameterUse>& MixerParameterUses() const { return mixerParameters_; }
 
     // Null for a type without a default constructor (it can be added from code only).
     std::unique_ptr<Component> Create() const { return factory_ ? factory_() : nullptr; }
@@ -70,6 +78,7 @@ public:
     // Marks the field added last as naming states or triggers.
     void MarkLastFieldNames(AnimatorName names);
     void AddAnimatorNameUse(AnimatorNameUse use);
+    void AddMixerParameterUse(MixerParameterUse use);
 
 private:
     std::string name_;
@@ -79,6 +88,7 @@ private:
     std::vector<FieldInfo> fields_;
     std::vector<OperationInfo> operations_;
     std::vector<AnimatorNameUse> animatorNames_;
+    std::vector<MixerParameterUse> mixerParameters_;
     std::size_t lastField_ = 0;
 };
 
