@@ -167,20 +167,37 @@ TEST_F(BossSceneTest, TheFifthBossLeadsToTheFinaleWithTheSuperLevelStored) {
 TEST_F(BossSceneTest, ReplayingTheFightWalksEveryPoseAQuarterSecondApart) {
     LoadBoss(3);
     FinishIntro();
-    for (const Step step : Sequence()) {
-        Press(step);
+    const std::vector<Step> sequence = Sequence();
+    for (std::size_t i = 0; i + 1 < sequence.size(); ++i) {
+        Press(sequence[i]);
     }
-    const std::size_t poses = view->steps.size();
-    // The flash peaks first, then one pose each quarter second, then Didoz's blow.
-    ASSERT_TRUE(harness->StepUntil(
-        [this] {
-            return view->ViewAnimator()->CurrentStateName(0) == BossView::ANIM_FINISHHIM_DIDOZ;
-        },
-        60 * 10));
+    engine::InputSystem::Script().Press(KeyFor(sequence.back()));
+    ASSERT_TRUE(harness->StepUntil([this] { return recorder->Count("OnPlayerFinishHim") == 1; }));
+    // The flash peaks (ReplayStart calls SimulateAll at 0.3 s), then poses 1 to the last come a
+    // quarter second apart, one more quarter second, then Didoz's blow.
+    const int poses = static_cast<int>(view->steps.size());
+    std::vector<int> changes;
+    const engine::Sprite* shown = view->boss->sprite.get();
+    int frames = 0;
+    while (view->ViewAnimator()->CurrentStateName(0) != BossView::ANIM_FINISHHIM_DIDOZ &&
+           frames < 60 * 10) {
+        harness->Step();
+        ++frames;
+        if (view->boss->sprite.get() != shown && !view->ViewAnimator()->Enabled()) {
+            changes.push_back(frames);
+            shown = view->boss->sprite.get();
+        }
+    }
+    const double expected = (0.3 + 0.25 * poses) * 60.0;
+    EXPECT_NEAR(frames, expected, 4.0);
+    // Consecutive poses alternate their pictures, so each one shows as a change.
+    ASSERT_GE(changes.size(), static_cast<std::size_t>(poses - 2));
+    for (std::size_t i = 1; i < changes.size(); ++i) {
+        EXPECT_NEAR(changes[i] - changes[i - 1], 15, 1) << "a quarter second a pose";
+    }
     harness->Step();
     EXPECT_EQ(controller->sceneAnimator->CurrentStateName(0), "Ending")
         << "SimulateEnded was set when the replay ended";
-    EXPECT_GE(poses, static_cast<std::size_t>(controller->GetCurrentBossInfo()->NbSteps));
 }
 
 TEST_F(BossSceneTest, BakingEveryPoseFromItsOwnReplayChangesNothing) {
