@@ -1,3 +1,4 @@
+#include "engine/context/EngineContext.h"
 #include "engine/harness/Harness.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
@@ -148,6 +149,7 @@ TEST(WidgetGalleryTest, ScreenshotShowsEveryKindOfWidgetAndSprite) {
 
 // F12 is the desktop program's key (it joins the loop beside the render system).
 TEST(WidgetGalleryTest, F12SavesTheFrameIntoTheDataFolder) {
+    EngineContext::Scope context;
     Harness harness(DOORSWORTH_TEST_DATA_DIR "/media");
     RegisterRenderComponents();
     RegisterUiComponents();
@@ -159,15 +161,12 @@ TEST(WidgetGalleryTest, F12SavesTheFrameIntoTheDataFolder) {
     Platform::SetDataFolderOverride(data);
     harness.SetRender(true);
     ASSERT_TRUE(harness.LoadScene("WidgetGallery"));
-    Input::State().Reset();
     Input::State().Push(InputEvent::KeyDownEvent(Key::F12));
     Input::State().BeginFrame();
     harness.Step();
-    Input::State().Reset();
     ASSERT_TRUE(host->System().LastScreenshot());
     EXPECT_EQ(host->System().LastScreenshot()->parent_path(), data / "Screenshots");
     EXPECT_TRUE(std::filesystem::exists(*host->System().LastScreenshot()));
-    Platform::SetDataFolderOverride(std::nullopt);
     std::filesystem::remove_all(data);
 }
 
