@@ -3,6 +3,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/SystemLanguage.h"
 #include "support/ScopedEnv.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ TEST(PlatformTest, OverrideBeatsEnvironmentWhichBeatsStandalone) {
 }
 
 TEST(PlatformTest, DataFolderFollowsXdgAndIsCreatedWhenAskedFor) {
-    auto base = std::filesystem::temp_directory_path() / "doorsworth-xdg-test";
+    auto base = testenv::TempPath("doorsworth-xdg-test");
     std::filesystem::remove_all(base);
     testenv::ScopedEnv xdg("XDG_DATA_HOME", base.string());
     testenv::ScopedEnv home("HOME");

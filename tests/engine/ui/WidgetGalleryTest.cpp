@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiComponents.h"
 #include "sdl/ScreenshotKey.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ TEST(WidgetGalleryTest, ScreenshotShowsEveryKindOfWidgetAndSprite) {
     EXPECT_GE(logged, 1); // the unreadable picture, and nothing drawn for it
     EXPECT_FALSE(harness.Find("Unreadable")->GetComponent<SpriteRenderer>()->sprite);
 
-    const auto path = std::filesystem::temp_directory_path() / "doorsworth-gallery" / "gallery.png";
+    const auto path = testenv::TempPath("doorsworth-gallery") / "gallery.png";
     std::filesystem::remove(path);
     host->System().RequestScreenshot(path);
     harness.Step();
@@ -156,7 +157,7 @@ TEST(WidgetGalleryTest, F12SavesTheFrameIntoTheDataFolder) {
     auto host = CreateOffscreenRenderHost({320, 180});
     ASSERT_TRUE(host);
     sdl::ScreenshotKey screenshotKey;
-    const auto data = std::filesystem::temp_directory_path() / "doorsworth-f12";
+    const auto data = testenv::TempPath("doorsworth-f12");
     std::filesystem::remove_all(data);
     Platform::SetDataFolderOverride(data);
     harness.SetRender(true);
