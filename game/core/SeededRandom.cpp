@@ -11,8 +11,10 @@ namespace {
 constexpr std::int64_t M = SeededRandom::MODULUS;
 constexpr std::int64_t MSEED = 161803398;
 
+// Without a branch: the sign of a difference of two draws is a coin toss, and a mispredicted
+// branch per step made seeding (once per room) cost three times the arithmetic.
 std::int32_t Wrap(std::int64_t difference) {
-    return static_cast<std::int32_t>(difference < 0 ? difference + M : difference);
+    return static_cast<std::int32_t>(difference + (M & (difference >> 63)));
 }
 } // namespace
 
@@ -28,8 +30,13 @@ SeededRandom::SeededRandom(std::int32_t seed) {
         mj = ma_[ii];
     }
     for (int k = 1; k <= 4; ++k) {
-        for (int i = 1; i <= 55; ++i) {
-            ma_[i] = Wrap(static_cast<std::int64_t>(ma_[i]) - ma_[1 + (i + 30) % 55]);
+        // i from 1 to 55 subtracts ma_[1 + (i + 30) mod 55]: ma_[i + 31] up to i = 24, then
+        // ma_[i - 24].
+        for (int i = 1; i <= 24; ++i) {
+            ma_[i] = Wrap(static_cast<std::int64_t>(ma_[i]) - ma_[i + 31]);
+        }
+        for (int i = 25; i <= 55; ++i) {
+            ma_[i] = Wrap(static_cast<std::int64_t>(ma_[i]) - ma_[i - 24]);
         }
     }
 }

@@ -6,6 +6,7 @@ target_sources(game_loc PRIVATE
   loc/Loc.cpp
   loc/LocComponents.cpp
   loc/LocFile.cpp
+  loc/LocFormat.cpp
   loc/LocHelper.cpp
   loc/LocImage.cpp
   loc/LocTable.cpp

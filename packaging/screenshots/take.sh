@@ -21,5 +21,6 @@ shot room 200 DOORSWORTH_START_SCENE=Game DOORSWORTH_MODE=campaign
 # The first start: the splash's door opening, then the main menu.
 shot splash 90
 shot menu 400
+shot boss 400 DOORSWORTH_START_SCENE=Boss DOORSWORTH_LEVEL=2
 shot challenge 200 DOORSWORTH_START_SCENE=Game DOORSWORTH_MODE=challenge3
 shot conservatory 200 DOORSWORTH_START_SCENE=Game DOORSWORTH_MODE=campaign DOORSWORTH_LEVEL=4

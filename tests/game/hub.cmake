@@ -7,6 +7,7 @@ doorsworth_warnings(game_test_support)
 doorsworth_test(hub_test
   SOURCES
     core/GameEventManagerTest.cpp
+    core/GameServicesTest.cpp
     core/RandomBagTest.cpp
     core/SeededRandomTest.cpp
   LIBS game_core game_test_support)

@@ -131,14 +131,14 @@ HttpsGet::HttpsGet(std::string url, HttpsGetOptions options)
 
 HttpsGet::~HttpsGet() {
     cancelled_.store(true);
-    if (multi_ != nullptr) {
-        curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    {
+        const std::lock_guard lock(multiMutex_);
+        if (multi_ != nullptr) {
+            curl_multi_wakeup(static_cast<CURLM*>(multi_));
+        }
     }
     if (worker_.joinable()) {
         worker_.join();
-    }
-    if (multi_ != nullptr) {
-        curl_multi_cleanup(static_cast<CURLM*>(multi_));
     }
 }
 
@@ -150,12 +150,22 @@ void HttpsGet::Finish(Status status) {
 }
 
 void HttpsGet::Run() {
+    const Status status = Transfer();
+    {
+        // The connection and its TLS state go here, not on the thread that destroys this.
+        const std::lock_guard lock(multiMutex_);
+        curl_multi_cleanup(static_cast<CURLM*>(multi_));
+        multi_ = nullptr;
+    }
+    Finish(status);
+}
+
+HttpsGet::Status HttpsGet::Transfer() {
     CURLM* multi = static_cast<CURLM*>(multi_);
     CURL* easy = curl_easy_init();
     if (easy == nullptr) {
         error_ = "libcurl does not start";
-        Finish(Status::Failed);
-        return;
+        return Status::Failed;
     }
     char details[CURL_ERROR_SIZE] = {};
     BodySink sink{&body_, options_.maxBodyBytes};
@@ -178,8 +188,7 @@ void HttpsGet::Run() {
         std::optional<std::string> built = CaBundle(easy, options_.extraCaFile, error_);
         if (!built) {
             curl_easy_cleanup(easy);
-            Finish(Status::Failed);
-            return;
+            return Status::Failed;
         }
         bundle = std::move(*built);
         curl_blob blob{bundle.data(), bundle.size(), CURL_BLOB_COPY};
@@ -226,7 +235,7 @@ void HttpsGet::Run() {
     }
     curl_multi_remove_handle(multi, easy);
     curl_easy_cleanup(easy);
-    Finish(status);
+    return status;
 }
 
 } // namespace engine

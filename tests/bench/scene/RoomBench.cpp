@@ -66,12 +66,6 @@ RoomBench::RoomBench(Mode mode, bool record, engine::PixelSize size) {
 RoomBench::~RoomBench() {
     host_.reset();
     harness_.reset();
-    GameProgression::ResetInstance();
-    GameStats::ResetInstance();
-    GameEventManager::ResetInstance();
-    Prefs::ResetInstance();
-    engine::Time::Reset();
-    engine::Platform::SetDataFolderOverride(std::nullopt);
     std::filesystem::remove_all(folder_);
 }
 

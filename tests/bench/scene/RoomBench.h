@@ -2,8 +2,10 @@
 
 #include "RecordingRenderer.h"
 
+#include "core/GameServices.h"
 #include "model/GameProgression.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/harness/Harness.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/PixelSize.h"
@@ -41,6 +43,9 @@ public:
     RecordingRenderer* recorder = nullptr;
 
 private:
+    // First, so that they are the last to go: the run's engine state and game services.
+    engine::EngineContext::Scope engine_;
+    GameServices::Scope services_;
     std::filesystem::path folder_;
     std::unique_ptr<engine::Harness> harness_;
     std::unique_ptr<engine::RenderHost> host_;

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/context/EngineContext.h"
 #include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,9 @@ std::shared_ptr<AudioClip> Constant(const char* name, float value, float seconds
 
 class AudioEngineTest : public ::testing::Test {
 protected:
-    void SetUp() override { audio.Reset(); }
-    void TearDown() override { audio.Reset(); }
+    // First, so that it is the last to go.
+    EngineContext::Scope context;
+
     float MixOne() {
         std::vector<float> out(2);
         audio.Mix(out);
@@ -78,7 +80,6 @@ TEST_F(AudioEngineTest, LoopingVoicesWrapAndTheNullBackendAdvancesWithTheLoop) {
 }
 
 TEST_F(AudioEngineTest, WithoutADeviceVoicesFollowTheRealClockEvenWhenTheGameIsPaused) {
-    Time::Reset();
     Time::SetTimeScale(0.0f);
     const auto owner = audio.NewOwner();
     audio.Play(owner, Constant("sting", 0.1f, 0.5f), 1, 1, false, true, nullptr);
@@ -90,7 +91,6 @@ TEST_F(AudioEngineTest, WithoutADeviceVoicesFollowTheRealClockEvenWhenTheGameIsP
         Time::BeginFrame(1.0 / 60.0);
     }
     EXPECT_FALSE(audio.IsOwnerPlaying(owner));
-    Time::Reset();
 }
 
 TEST_F(AudioEngineTest, NothingPlaysWithoutAClip) {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/context/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/harness/Harness.h"
@@ -24,16 +25,16 @@ std::shared_ptr<const AudioClip> Tone(const char* name, float seconds) {
 class AudioSourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AudioEngine::Instance().Reset();
         RegisterMediaComponents();
         object = &GameObject::Create("Speaker");
         source = &object->AddComponent<AudioSource>();
     }
-    void TearDown() override { AudioEngine::Instance().Reset(); }
     const std::vector<AudioBackend::PlayRecord>& Plays() {
         return AudioEngine::Instance().Recorder()->Plays();
     }
 
+    // First, so that it is the last to go.
+    EngineContext::Scope context;
     Harness harness{std::string(DOORSWORTH_TEST_DATA_DIR) + "/anim"};
     GameObject* object = nullptr;
     AudioSource* source = nullptr;

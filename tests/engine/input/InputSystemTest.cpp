@@ -1,4 +1,5 @@
 #include "engine/input/InputSystem.h"
+#include "engine/context/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/harness/Harness.h"
 #include "engine/input/Input.h"
@@ -28,10 +29,11 @@ public:
 class InputSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InputSystem::ResetInput();
         InputSystem::Install();
         InputSystem::Install();
     }
+    // First, so that it is the last to go.
+    EngineContext::Scope context;
     Harness harness;
 };
 

@@ -1,7 +1,9 @@
 #include "engine/platform/Platform.h"
+#include "engine/context/EngineContext.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SystemLanguage.h"
 #include "support/ScopedEnv.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +16,7 @@ using engine::SystemLanguage;
 namespace {
 
 TEST(PlatformTest, OverrideBeatsEnvironmentWhichBeatsStandalone) {
-    Platform::SetOverride(std::nullopt);
+    engine::EngineContext::Scope context;
     testenv::ScopedEnv platform("DOORSWORTH_PLATFORM", std::nullopt);
     EXPECT_EQ(Platform::Current(), PlatformId::Standalone);
     platform.Set("tvOS");
@@ -34,11 +36,11 @@ TEST(PlatformTest, OverrideBeatsEnvironmentWhichBeatsStandalone) {
 }
 
 TEST(PlatformTest, DataFolderFollowsXdgAndIsCreatedWhenAskedFor) {
-    auto base = std::filesystem::temp_directory_path() / "doorsworth-xdg-test";
+    auto base = testenv::TempPath("doorsworth-xdg-test");
     std::filesystem::remove_all(base);
     testenv::ScopedEnv xdg("XDG_DATA_HOME", base.string());
     testenv::ScopedEnv home("HOME");
-    Platform::SetDataFolderOverride(std::nullopt);
+    engine::EngineContext::Scope context;
     EXPECT_FALSE(std::filesystem::exists(base / "doorsworth"));
     EXPECT_EQ(Platform::DataFolder(), base / "doorsworth");
     EXPECT_TRUE(std::filesystem::is_directory(base / "doorsworth"));

@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "support/TempPath.h"
 
 #include "engine/platform/Log.h"
 
@@ -154,7 +155,7 @@ TEST(SdlRendererTest, ScreenshotRoundTripsThroughPng) {
     ASSERT_TRUE(renderer);
     renderer->BeginFrame(*Color::FromHex("#2A2140"));
     const Bitmap frame = renderer->ReadPixels();
-    const auto path = std::filesystem::temp_directory_path() / "doorsworth-render-test" / "a.png";
+    const auto path = testenv::TempPath("doorsworth-render-test") / "a.png";
     std::filesystem::remove(path);
     ASSERT_TRUE(codec->SavePng(frame, path));
     const auto back = codec->Decode(ReadFile(path), PictureFormat::Png, {});

@@ -107,19 +107,19 @@ TEST_F(TextureCacheTest, UnusedTexturesAreDroppedAfterAWhile) {
 }
 
 TEST_F(TextureCacheTest, UnusedTexturesBeyondTheBudgetGoOldestFirst) {
-    // Each texture 4096 x 4096 x 4 = 64 MiB: at most three unused fit in the budget.
+    // Each texture 2048 x 2048 x 4 = 16 MiB: one unused fits in the budget.
     std::vector<std::shared_ptr<Sprite>> sprites;
     for (int i = 0; i < 5; ++i) {
-        sprites.push_back(SvgSprite(4096, 4096));
-        cache_.Get(*sprites.back(), {4096, 4096});
+        sprites.push_back(SvgSprite(2048, 2048));
+        cache_.Get(*sprites.back(), {2048, 2048});
         cache_.EndFrame();
     }
-    EXPECT_LE(cache_.BytesKept(), TextureCache::UNUSED_BYTES_BUDGET + (std::size_t{64} << 20));
+    EXPECT_LE(cache_.BytesKept(), TextureCache::UNUSED_BYTES_BUDGET + (std::size_t{16} << 20));
     // The newest stay; the first ones were dropped and come back rasterised again.
     const int before = cache_.Rasterisations();
-    cache_.Get(*sprites[4], {4096, 4096});
+    cache_.Get(*sprites[4], {2048, 2048});
     EXPECT_EQ(cache_.Rasterisations(), before);
-    cache_.Get(*sprites[0], {4096, 4096});
+    cache_.Get(*sprites[0], {2048, 2048});
     EXPECT_EQ(cache_.Rasterisations(), before + 1);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/platform/Log.h"
 #include "engine/resources/AssetsFolder.h"
 #include "support/ScopedEnv.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ TEST_F(ResourcesTest, LoadersRegisteredByTypeServeTheirKind) {
 // Both cache tables forget: a file changed on disk is read again after ClearCache, and a loader
 // registered anew makes its own objects rather than serving the old loader's.
 TEST_F(ResourcesTest, ClearCacheAndANewLoaderForgetEverySpelling) {
-    auto root = std::filesystem::temp_directory_path() / "doorsworth-resources-clear";
+    auto root = testenv::TempPath("doorsworth-resources-clear");
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "Data");
     auto write = [&root](const char* text) { std::ofstream(root / "Data" / "note.txt") << text; };
@@ -101,7 +102,7 @@ TEST_F(ResourcesTest, ClearCacheAndANewLoaderForgetEverySpelling) {
 
 TEST(AssetsFolderTest, EnvironmentThenInstalledThenBesideTheExecutableThenCompiledIn) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / "doorsworth-assets-test";
+    const fs::path root = testenv::TempPath("doorsworth-assets-test");
     fs::remove_all(root);
     fs::create_directories(root / "assets" / "Resources");
     fs::create_directories(root / "build" / "bin");
@@ -124,7 +125,7 @@ TEST(AssetsFolderTest, EnvironmentThenInstalledThenBesideTheExecutableThenCompil
 
 TEST(AssetsFolderTest, AProblemNamesWhatIsMissing) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / "doorsworth-assets-problem-test";
+    const fs::path root = testenv::TempPath("doorsworth-assets-problem-test");
     fs::remove_all(root);
     EXPECT_EQ(engine::AssetsFolderProblem(root, "Boot"), "it does not exist");
     std::ofstream(root.string()) << "x";

@@ -1,4 +1,5 @@
 #include "engine/time/Time.h"
+#include "engine/context/EngineContext.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,7 @@ namespace {
 
 class TimeTest : public ::testing::Test {
 protected:
-    TimeTest() { Time::Reset(); }
-    ~TimeTest() override { Time::Reset(); }
+    engine::EngineContext::Scope context;
 };
 
 TEST_F(TimeTest, ScaleZeroStopsTheGameClockButNotTheRealOne) {

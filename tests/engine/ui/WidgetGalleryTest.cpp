@@ -1,3 +1,4 @@
+#include "engine/context/EngineContext.h"
 #include "engine/harness/Harness.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiComponents.h"
 #include "sdl/ScreenshotKey.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +86,7 @@ TEST(WidgetGalleryTest, ScreenshotShowsEveryKindOfWidgetAndSprite) {
     EXPECT_GE(logged, 1); // the unreadable picture, and nothing drawn for it
     EXPECT_FALSE(harness.Find("Unreadable")->GetComponent<SpriteRenderer>()->sprite);
 
-    const auto path = std::filesystem::temp_directory_path() / "doorsworth-gallery" / "gallery.png";
+    const auto path = testenv::TempPath("doorsworth-gallery") / "gallery.png";
     std::filesystem::remove(path);
     host->System().RequestScreenshot(path);
     harness.Step();
@@ -148,26 +150,24 @@ TEST(WidgetGalleryTest, ScreenshotShowsEveryKindOfWidgetAndSprite) {
 
 // F12 is the desktop program's key (it joins the loop beside the render system).
 TEST(WidgetGalleryTest, F12SavesTheFrameIntoTheDataFolder) {
+    EngineContext::Scope context;
     Harness harness(DOORSWORTH_TEST_DATA_DIR "/media");
     RegisterRenderComponents();
     RegisterUiComponents();
     auto host = CreateOffscreenRenderHost({320, 180});
     ASSERT_TRUE(host);
     sdl::ScreenshotKey screenshotKey;
-    const auto data = std::filesystem::temp_directory_path() / "doorsworth-f12";
+    const auto data = testenv::TempPath("doorsworth-f12");
     std::filesystem::remove_all(data);
     Platform::SetDataFolderOverride(data);
     harness.SetRender(true);
     ASSERT_TRUE(harness.LoadScene("WidgetGallery"));
-    Input::State().Reset();
     Input::State().Push(InputEvent::KeyDownEvent(Key::F12));
     Input::State().BeginFrame();
     harness.Step();
-    Input::State().Reset();
     ASSERT_TRUE(host->System().LastScreenshot());
     EXPECT_EQ(host->System().LastScreenshot()->parent_path(), data / "Screenshots");
     EXPECT_TRUE(std::filesystem::exists(*host->System().LastScreenshot()));
-    Platform::SetDataFolderOverride(std::nullopt);
     std::filesystem::remove_all(data);
 }
 

@@ -9,10 +9,6 @@ namespace {
 
 class StartUpAudioTest : public testing::AudioFixture {
 protected:
-    void TearDown() override {
-        Boot::ResetInstance();
-        AudioFixture::TearDown();
-    }
 };
 
 TEST_F(StartUpAudioTest, StartUpMakesTheAudioObjectAndRestoresTheVolumesAFrameLater) {

@@ -47,14 +47,7 @@ protected:
         harness = std::make_unique<engine::Harness>(Assets());
         RegisterGameComponents();
         engine::Engine::AddSystem(inputSystem, engine::InputSystem::ORDER);
-        engine::InputSystem::Script().Clear();
-        engine::Input::State().Reset();
         engine::Platform::SetOverride(engine::PlatformId::Standalone);
-        engine::Screen::SetSize({1920, 1080});
-        CameraSize::isWideScreen = false;
-        Menus::ResetInstance();
-        KeepFocus::SetActive(false);
-        Inputs::Enabled = true;
         previousSink = engine::Log::SetSink(
             [this](engine::LogChannel, std::string_view line) { log.emplace_back(line); });
         engine::Log::SetEchoToStderr(false);
@@ -65,13 +58,6 @@ protected:
         harness.reset();
         engine::Log::SetEchoToStderr(true);
         engine::Log::SetSink(previousSink);
-        engine::InputSystem::Script().Clear();
-        engine::Input::State().Reset();
-        engine::Platform::SetOverride(std::nullopt);
-        CameraSize::isWideScreen = false;
-        Menus::ResetInstance();
-        KeepFocus::SetActive(false);
-        Inputs::Enabled = true;
         StoreFixture::TearDown();
     }
 

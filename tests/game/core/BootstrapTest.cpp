@@ -24,7 +24,6 @@ protected:
         StoreFixture::SetUp();
         harness = std::make_unique<engine::Harness>(DOORSWORTH_TEST_DATA_DIR "/boot");
         RegisterGameComponents();
-        Boot::ResetInstance();
         Boot::SetStepObserver([this](std::string_view step) {
             if (step == "LaunchGame") {
                 ++launches;
@@ -34,7 +33,6 @@ protected:
 
     void TearDown() override {
         Boot::SetStepObserver(nullptr);
-        Boot::ResetInstance();
         harness.reset();
         StoreFixture::TearDown();
     }

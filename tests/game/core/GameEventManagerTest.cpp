@@ -1,5 +1,6 @@
 #include "core/GameEventManager.h"
 #include "support/EventRecorder.h"
+#include "support/FreshState.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,8 +17,9 @@ using testing::EventRecorder;
 
 class GameEventManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { GameEventManager::ResetInstance(); }
-    void TearDown() override { GameEventManager::ResetInstance(); }
+    // First, so that it is the last to go.
+    testing::FreshState fresh;
+
     GameEventManager& hub = GameEventManager::Instance();
 };
 

@@ -1,4 +1,5 @@
 #include "core/Logger.h"
+#include "support/FreshState.h"
 
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
@@ -22,9 +23,10 @@ struct Line {
 
 class LoggerTest : public ::testing::Test {
 protected:
+    // First, so that it is the last to go.
+    testing::FreshState fresh;
+
     void SetUp() override {
-        Logger::Reset();
-        engine::Time::Reset();
         previous = engine::Log::SetSink([this](engine::LogChannel channel, std::string_view text) {
             lines.push_back({channel, std::string(text)});
         });
@@ -33,7 +35,6 @@ protected:
     void TearDown() override {
         engine::Log::SetSink(previous);
         engine::Log::SetEchoToStderr(true);
-        Logger::Reset();
     }
 
     // The message part of each line written, after "time | frame | ".

@@ -1,5 +1,6 @@
 #include "core/LoggerTester.h"
 #include "core/Logger.h"
+#include "support/FreshState.h"
 
 #include "engine/time/Time.h"
 
@@ -9,8 +10,7 @@ namespace doorsworth {
 namespace {
 
 TEST(LoggerTesterTest, ConfiguresItsTagsAndCountsMessagesAtItsIntervals) {
-    Logger::Reset();
-    engine::Time::Reset();
+    testing::FreshState fresh;
     LoggerTester tester;
     tester.Awake();
     const auto& filters = Logger::GetFilters();
@@ -37,8 +37,6 @@ TEST(LoggerTesterTest, ConfiguresItsTagsAndCountsMessagesAtItsIntervals) {
     EXPECT_LE(tester.MessageNumber(), 120);
     EXPECT_NE(tester.LastTag(), "");
     EXPECT_TRUE(Logger::GetLogs().empty());
-    Logger::Reset();
-    engine::Time::Reset();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/PlatformPrefs.h"
 #include "core/PrefsTestFolder.h"
 #include "core/QwPrefs.h"
+#include "support/FreshState.h"
 
 #include "engine/platform/Platform.h"
 #include "engine/storage/MemoryFileSystem.h"
@@ -13,12 +14,10 @@ namespace {
 
 class PrefsInstanceTest : public ::testing::Test {
 protected:
+    // First, so that it is the last to go.
+    testing::FreshState fresh;
+
     void SetUp() override { engine::Platform::SetDataFolderOverride(folder.Path()); }
-    void TearDown() override {
-        Prefs::ResetInstance();
-        engine::Platform::SetOverride(std::nullopt);
-        engine::Platform::SetDataFolderOverride(std::nullopt);
-    }
 
     testing::PrefsTestFolder folder;
 };

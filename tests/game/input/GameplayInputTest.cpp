@@ -2,6 +2,7 @@
 #include "input/InputKeyboard.h"
 #include "input/InputMouse.h"
 #include "input/Inputs.h"
+#include "support/FreshState.h"
 
 #include "core/GameEventManager.h"
 #include "support/EventRecorder.h"
@@ -34,15 +35,15 @@ using engine::ScreenPoint;
 // reached the hub. The screen is a portrait phone's, 1080 pixels wide.
 class GameplayInputTest : public ::testing::Test {
 protected:
+    // First, so that it is the last to go.
+    testing::FreshState fresh;
+
     void SetUp() override {
-        GameEventManager::ResetInstance();
         harness = std::make_unique<engine::Harness>();
         engine::Engine::AddSystem(inputSystem, engine::InputSystem::ORDER);
         Script().Clear();
-        engine::Input::State().Reset();
         engine::Platform::SetOverride(engine::PlatformId::Standalone);
         engine::Screen::SetSize({1080, 1920});
-        Inputs::Enabled = true;
         Inputs::SetMenuOpenQuery(nullptr);
         engine::SceneManager::CreateScene("Game");
         object = &engine::GameObject::Create("Scene");
@@ -53,11 +54,7 @@ protected:
         recorder.reset();
         harness.reset();
         Script().Clear();
-        engine::Input::State().Reset();
-        engine::Platform::SetOverride(std::nullopt);
-        Inputs::Enabled = true;
         Inputs::SetMenuOpenQuery(nullptr);
-        GameEventManager::ResetInstance();
     }
 
     static engine::InputScript& Script() { return engine::InputSystem::Script(); }

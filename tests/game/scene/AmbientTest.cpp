@@ -3,6 +3,7 @@
 #include "scene/PlayRandomAnim.h"
 #include "scene/RandomEvent.h"
 #include "scene/SceneComponents.h"
+#include "support/FreshState.h"
 
 #include "core/GameEventManager.h"
 #include "input/InputKeyboard.h"
@@ -37,25 +38,19 @@ using engine::AnimatorController;
 
 class AmbientTest : public ::testing::Test {
 protected:
+    // First, so that it is the last to go.
+    testing::FreshState fresh;
+
     void SetUp() override {
-        GameEventManager::ResetInstance();
         harness = std::make_unique<engine::Harness>();
         RegisterSceneComponents();
         engine::Engine::AddSystem(inputSystem, engine::InputSystem::ORDER);
-        engine::InputSystem::Script().Clear();
-        engine::Input::State().Reset();
-        Inputs::Enabled = true;
         engine::SceneManager::CreateScene("Game");
         recorder = std::make_unique<testing::EventRecorder>();
     }
     void TearDown() override {
         recorder.reset();
         harness.reset();
-        engine::InputSystem::Script().Clear();
-        engine::Input::State().Reset();
-        engine::Platform::SetOverride(std::nullopt);
-        Inputs::Enabled = true;
-        GameEventManager::ResetInstance();
     }
 
     static AnimatorController::Transition To(const std::string& state, const std::string& trigger,

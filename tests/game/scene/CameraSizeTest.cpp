@@ -1,4 +1,5 @@
 #include "scene/CameraSize.h"
+#include "support/FreshState.h"
 
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
@@ -26,16 +27,14 @@ struct RatioCase {
 
 class CameraSizeTest : public ::testing::TestWithParam<RatioCase> {
 protected:
+    // First, so that it is the last to go.
+    testing::FreshState fresh;
+
     void SetUp() override {
         harness = std::make_unique<engine::Harness>();
         engine::SceneManager::CreateScene("Game");
-        CameraSize::isWideScreen = false;
     }
-    void TearDown() override {
-        harness.reset();
-        engine::Platform::SetOverride(std::nullopt);
-        CameraSize::isWideScreen = false;
-    }
+    void TearDown() override { harness.reset(); }
 
     // A camera whose sizes tell the ratio classes apart.
     engine::Camera& MakeCamera() {

@@ -37,19 +37,11 @@ protected:
         harness = std::make_unique<engine::Harness>(DOORSWORTH_TEST_DATA_DIR "/scene");
         RegisterSceneComponents();
         engine::Engine::AddSystem(inputSystem, engine::InputSystem::ORDER);
-        engine::InputSystem::Script().Clear();
-        engine::Input::State().Reset();
         engine::Platform::SetOverride(engine::PlatformId::Standalone);
-        engine::Screen::SetSize({1920, 1080});
-        Inputs::Enabled = true;
     }
     void TearDown() override {
         recorder.reset();
         harness.reset();
-        engine::InputSystem::Script().Clear();
-        engine::Input::State().Reset();
-        engine::Platform::SetOverride(std::nullopt);
-        CameraSize::isWideScreen = false;
         StoreFixture::TearDown();
     }
 

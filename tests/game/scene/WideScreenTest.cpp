@@ -3,6 +3,7 @@
 #include "scene/SpriteExtensionLoader.h"
 #include "scene/SpriteResizer.h"
 #include "scene/TutorialExtensionLoader.h"
+#include "support/FreshState.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/harness/Harness.h"
@@ -19,15 +20,15 @@ namespace {
 
 class WideScreenTest : public ::testing::TestWithParam<bool> {
 protected:
+    // First, so that it is the last to go.
+    testing::FreshState fresh;
+
     void SetUp() override {
         harness = std::make_unique<engine::Harness>();
         engine::SceneManager::CreateScene("Game");
         CameraSize::isWideScreen = GetParam();
     }
-    void TearDown() override {
-        harness.reset();
-        CameraSize::isWideScreen = false;
-    }
+    void TearDown() override { harness.reset(); }
     std::unique_ptr<engine::Harness> harness;
 };
 

@@ -55,12 +55,7 @@ protected:
         harness = std::make_unique<engine::Harness>();
         RegisterGameComponents();
         engine::Engine::AddSystem(inputSystem, engine::InputSystem::ORDER);
-        engine::InputSystem::Script().Clear();
-        engine::Input::State().Reset();
         engine::Platform::SetOverride(engine::PlatformId::Standalone);
-        engine::Screen::SetSize({1920, 1080});
-        CameraSize::isWideScreen = false;
-        Inputs::Enabled = true;
         GameProgression::Instance().SetCurrentGameInfo(
             GameInfo(7, GameProgression::GetStandardRoomsConfig(), 1, 0, 1));
     }
@@ -68,11 +63,6 @@ protected:
     void TearDown() override {
         recorder.reset();
         harness.reset();
-        engine::InputSystem::Script().Clear();
-        engine::Input::State().Reset();
-        engine::Platform::SetOverride(std::nullopt);
-        CameraSize::isWideScreen = false;
-        Inputs::Enabled = true;
         StoreFixture::TearDown();
     }
 

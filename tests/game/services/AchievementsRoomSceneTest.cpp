@@ -26,18 +26,12 @@ protected:
         AchievementsManager::Touch();
     }
 
-    void TearDown() override {
-        AchievementsManager::ResetInstance();
-        engine::SocialService::SetInstance(nullptr);
-        RoomSceneFixture::TearDown();
-    }
-
     bool Reported(const std::string& id) const {
         return std::any_of(social->progressReports.begin(), social->progressReports.end(),
                            [&](const auto& r) { return r.id == id; });
     }
 
-    // Owned by the social service slot until TearDown.
+    // Owned by the engine context's social service slot.
     engine::RecordingSocialService* social = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/analytics/FileAnalyticsService.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 
@@ -19,16 +20,16 @@ namespace {
 
 class FileAnalyticsServiceTest : public ::testing::Test {
 protected:
+    // The data folder a test points at goes with it.
+    EngineContext::Scope context;
+
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder = std::filesystem::temp_directory_path() /
                  ("doorsworth-" + std::to_string(::getpid()) + "-analytics-" + info->name());
         std::filesystem::remove_all(folder);
     }
-    void TearDown() override {
-        Platform::SetDataFolderOverride(std::nullopt);
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
 
     static std::vector<std::string> Lines(const std::filesystem::path& path) {
         std::ifstream file(path);

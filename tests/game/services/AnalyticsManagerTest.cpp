@@ -29,15 +29,8 @@ protected:
         NewRun();
     }
 
-    void TearDown() override {
-        AnalyticsManager::ResetInstance();
-        engine::AnalyticsService::SetInstance(nullptr);
-        StoreFixture::TearDown();
-    }
-
     // A new start of the program with a fresh recording service and manager.
     void NewRun() {
-        AnalyticsManager::ResetInstance();
         Restart();
         auto service = std::make_unique<engine::RecordingAnalyticsService>();
         recorder = service.get();

@@ -49,21 +49,8 @@ protected:
         engine::Time::SetLocalNowOverride(LocalTime(2026, 12, 30, 21, 15));
     }
 
-    void TearDown() override {
-        Boot::ResetInstance();
-        AnalyticsManager::ResetInstance();
-        Vibrations::ResetInstance();
-        engine::NotificationService::SetInstance(nullptr);
-        engine::Time::SetLocalNowOverride(std::nullopt);
-        engine::Platform::SetOverride(std::nullopt);
-        StoreFixture::TearDown();
-    }
-
     void Launch() {
-        AnalyticsManager::ResetInstance();
-        Vibrations::ResetInstance();
         Restart();
-        Boot::ResetInstance();
         engine::Harness harness;
         RegisterGameComponents();
         ASSERT_TRUE(harness.LoadScene("Boot"));

@@ -21,14 +21,7 @@ protected:
         engine::Haptics::SetInstance(std::move(recording));
     }
 
-    void TearDown() override {
-        Vibrations::ResetInstance();
-        engine::Haptics::SetInstance(nullptr);
-        engine::Platform::SetOverride(std::nullopt);
-        StoreFixture::TearDown();
-    }
-
-    engine::RecordingHaptics* haptics = nullptr; // owned by the haptics slot
+    engine::RecordingHaptics* haptics = nullptr; // owned by the engine context's haptics slot
 };
 
 TEST_F(VibrationsTest, AFrightShakesWhatThePlatformHasWhileTheOptionAllowsIt) {
@@ -49,7 +42,6 @@ TEST_F(VibrationsTest, AFrightShakesWhatThePlatformHasWhileTheOptionAllowsIt) {
         SCOPED_TRACE(std::string(engine::Platform::Name(c.platform)) +
                      (c.optionStored ? (c.option ? " on" : " off") : " default"));
         Restart();
-        Vibrations::ResetInstance();
         haptics->deviceVibrations = 0;
         haptics->rumbles.clear();
         engine::Platform::SetOverride(c.platform);

@@ -35,7 +35,6 @@ protected:
     void SetUp() override {
         StoreFixture::SetUp();
         harness = std::make_unique<engine::Harness>();
-        Menus::ResetInstance();
         KeepFocus::SetActive(true);
         engine::Scene& scene = engine::SceneManager::CreateScene("Widgets");
         engine::GameObject::Create("EventSystem", scene).AddComponent<engine::EventSystem>();
@@ -68,8 +67,6 @@ protected:
     }
     void TearDown() override {
         harness.reset();
-        Menus::ResetInstance();
-        KeepFocus::SetActive(false);
         StoreFixture::TearDown();
     }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -54,6 +55,7 @@ public:
 private:
     HttpsGet(std::string url, HttpsGetOptions options);
     void Run();
+    Status Transfer();
     void Finish(Status status);
 
     const std::string url_;
@@ -64,9 +66,11 @@ private:
     std::string body_;
     std::string error_;
     long httpStatus_ = 0;
-    // The worker's libcurl multi handle (CURLM*): made before the worker starts and freed after
-    // it ends, so that the destructor can wake it up.
+    // The worker's libcurl multi handle (CURLM*): made before the worker starts, freed by the
+    // worker when its transfer ends (so the main thread never tears down a TLS connection);
+    // the mutex lets the destructor wake it up meanwhile.
     void* multi_ = nullptr;
+    std::mutex multiMutex_;
     std::thread worker_;
 };
 

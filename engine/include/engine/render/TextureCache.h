@@ -25,7 +25,9 @@ public:
     static constexpr int MAX_SIDE = 4096;
     static constexpr int SIZES_PER_SPRITE = 8;
     static constexpr std::int64_t FRAMES_KEPT_UNUSED = 3600;
-    static constexpr std::size_t UNUSED_BYTES_BUDGET = std::size_t{192} << 20;
+    // A few full-screen layers' worth: what a scene shows now stays, what it showed a while ago
+    // goes, so that a long walk through rooms of changing art does not grow.
+    static constexpr std::size_t UNUSED_BYTES_BUDGET = std::size_t{24} << 20;
 
     // Non-owning: both must outlive the cache.
     TextureCache(Renderer& renderer, ImageCodec& codec);
