@@ -1,8 +1,8 @@
 #include "GameCommandLine.h"
 #include "core/GameServices.h"
 #include "dev/DeveloperStart.h"
-#include "engine/app/Application.h"
 #include "engine/context/EngineContext.h"
+#include "engine/sdl/Application.h"
 #include "startup/GameComponents.h"
 
 #include <iostream>

@@ -9,6 +9,7 @@
 #include "engine/storage/LocalFileSystem.h"
 
 #include <exception>
+#include <system_error>
 
 namespace doorsworth {
 
@@ -33,23 +34,49 @@ QwPrefs::QwPrefs(std::filesystem::path directory, engine::FileSystem& files)
     Reload();
 }
 
+namespace {
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+void Put(Entries& entries, std::unordered_map<std::string, std::size_t>& index, std::string key,
+         std::string value) {
+    auto [position, added] = index.try_emplace(key, entries.size());
+    if (added) {
+        entries.emplace_back(std::move(key), std::move(value));
+    } else {
+        entries[position->second].second = std::move(value);
+    }
+}
+
+// A cause is the error code when there is one (the path and wording around it may vary).
+std::string CauseOf(const std::exception& error) {
+    if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
+        return system->code().category().name() + std::string(":") +
+               std::to_string(system->code().value());
+    }
+    return error.what();
+}
+} // namespace
+
 void QwPrefs::Reload() {
     changedInGroup_ = false; // what a group changed is dropped with the rest
     cache_.clear();
     index_.clear();
+    changedWhileUnreadable_.clear();
+    deletedAllWhileUnreadable_ = false;
     std::optional<std::string> text;
     try {
         text = pair_.Load();
         unreadable_ = false;
     } catch (const std::exception& error) {
         // The pair may well be whole (a file busy or out of reach for now): an empty store
-        // written over it would lose the player's progress. Nothing is written until a
-        // Reload reads it.
-        engine::Log::Error(std::string("Cannot read the preferences; they are not saved until "
-                                       "they can be read: ") +
-                           error.what());
+        // written over it would lose the player's progress. Changes wait in memory until the
+        // pair reads again.
+        LogFailure("Cannot read the preferences; changes are kept in memory until they can be "
+                   "read: ",
+                   error);
         unreadable_ = true;
         lastSaveSucceeded_ = false;
+        nextReadAttempt_ = {}; // the next change tries again at once
         return;
     }
     if (!text) {
@@ -57,13 +84,69 @@ void QwPrefs::Reload() {
         return;
     }
     for (auto& [key, value] : SaveFile::Parse(*text)) {
-        auto [position, added] = index_.try_emplace(key, cache_.size());
-        if (added) {
-            cache_.emplace_back(std::move(key), std::move(value));
-        } else {
-            cache_[position->second].second = std::move(value);
+        Put(cache_, index_, std::move(key), std::move(value));
+    }
+}
+
+void QwPrefs::LogFailure(const std::string& what, const std::exception& error) {
+    std::string cause = CauseOf(error);
+    if (cause != loggedFailure_) {
+        engine::Log::Error(what + error.what());
+        loggedFailure_ = std::move(cause);
+    }
+}
+
+void QwPrefs::Remember(const std::string& key) {
+    if (unreadable_) {
+        changedWhileUnreadable_.insert(key);
+    }
+}
+
+bool QwPrefs::Recover() {
+    const auto now = clock_();
+    if (now < nextReadAttempt_) {
+        return false;
+    }
+    nextReadAttempt_ = now + READ_RETRY_INTERVAL;
+    std::optional<std::string> text;
+    try {
+        text = pair_.Load();
+    } catch (const std::exception& error) {
+        LogFailure("Cannot read the preferences; changes are kept in memory until they can be "
+                   "read: ",
+                   error);
+        return false;
+    }
+    // What was read, then what changed in memory over it, in the order the game made it.
+    Entries merged;
+    std::unordered_map<std::string, std::size_t> index;
+    if (text && !deletedAllWhileUnreadable_) {
+        for (auto& [key, value] : SaveFile::Parse(*text)) {
+            Put(merged, index, std::move(key), std::move(value));
         }
     }
+    for (const auto& [key, value] : cache_) {
+        if (changedWhileUnreadable_.count(key) != 0) {
+            Put(merged, index, key, value);
+        }
+    }
+    for (const auto& key : changedWhileUnreadable_) {
+        auto position = index.find(key);
+        if (position != index.end() && index_.count(key) == 0) {
+            merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(position->second));
+            index.clear();
+            for (std::size_t i = 0; i < merged.size(); ++i) {
+                index[merged[i].first] = i;
+            }
+        }
+    }
+    cache_ = std::move(merged);
+    index_ = std::move(index);
+    changedWhileUnreadable_.clear();
+    deletedAllWhileUnreadable_ = false;
+    unreadable_ = false;
+    engine::Log::Plain("The preferences can be read again; the changes made meanwhile are kept");
+    return true;
 }
 
 void QwPrefs::ValidateSaveFile() {
@@ -100,12 +183,8 @@ bool QwPrefs::Set(const std::string& key, std::string text) {
     std::string stored = GetKeyWithPrefix(key);
     text = Utf8::Sanitize(text);
     WarnIfNotStorable(stored, text);
-    auto [position, added] = index_.try_emplace(stored, cache_.size());
-    if (added) {
-        cache_.emplace_back(std::move(stored), std::move(text));
-    } else {
-        cache_[position->second].second = std::move(text);
-    }
+    Remember(stored);
+    Put(cache_, index_, std::move(stored), std::move(text));
     return Changed();
 }
 
@@ -129,31 +208,34 @@ void QwPrefs::EndGroup() {
 }
 
 bool QwPrefs::Save() {
-    if (unreadable_) {
+    if (unreadable_ && !Recover()) {
         lastSaveSucceeded_ = false;
         return false;
     }
     try {
         pair_.Store(SaveFile::Build(cache_));
     } catch (const std::exception& error) {
-        // Logged when saving starts to fail, not on every change after that.
-        if (lastSaveSucceeded_) {
-            engine::Log::Error(std::string("Cannot save the preferences; changes are kept in "
-                                           "memory until a save succeeds: ") +
-                               error.what());
-        }
+        // Logged when saving starts to fail or fails for a new reason, not on every change.
+        LogFailure("Cannot save the preferences; changes are kept in memory until a save "
+                   "succeeds: ",
+                   error);
         lastSaveSucceeded_ = false;
         return false;
     }
     if (!lastSaveSucceeded_) {
         engine::Log::Plain("The preferences are saved again");
     }
+    loggedFailure_.clear();
     lastSaveSucceeded_ = true;
     OnSave.Invoke();
     return true;
 }
 
 bool QwPrefs::DeleteAll() {
+    if (unreadable_) {
+        changedWhileUnreadable_.clear();
+        deletedAllWhileUnreadable_ = true;
+    }
     cache_.clear();
     index_.clear();
     return Changed();
@@ -162,9 +244,12 @@ bool QwPrefs::DeleteAll() {
 bool QwPrefs::DeleteKey(const std::string& key) {
     auto position = index_.find(GetKeyWithPrefix(key));
     if (position == index_.end()) {
+        // It may be in the pair that could not be read: it goes when that pair is read.
+        Remember(GetKeyWithPrefix(key));
         return true;
     }
     const std::size_t removed = position->second;
+    Remember(position->first);
     index_.erase(position);
     cache_.erase(cache_.begin() + static_cast<std::ptrdiff_t>(removed));
     for (std::size_t i = removed; i < cache_.size(); ++i) {

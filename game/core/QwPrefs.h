@@ -3,9 +3,12 @@
 #include "core/Prefs.h"
 #include "core/SaveFilePair.h"
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -40,8 +43,15 @@ public:
     const std::filesystem::path& DirectoryPath() const { return pair_.Directory(); }
     // False while the last save failed (the change is then only in memory). Also false after a
     // load that could not read the pair (an I/O error, not a checksum mismatch): changes then stay
-    // in memory, and the pair is left untouched, until a Reload reads it.
+    // in memory and the pair is left untouched. The next change reads the pair again, and so
+    // does a change at most once every READ_RETRY_INTERVAL after that; once it reads (or is
+    // found absent) the changes made meanwhile are applied over it and saving resumes.
     bool LastSaveSucceeded() const { return lastSaveSucceeded_; }
+
+    static constexpr std::chrono::seconds READ_RETRY_INTERVAL{1};
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    // The time the read retries are paced by (tests step it by hand).
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
 
     // Checks the pair on disk; when it does not load (missing file, checksum mismatch), empties
     // the store, which writes a fresh header-only pair.
@@ -74,6 +84,12 @@ private:
     // Saves now, or at the end of the open group.
     bool Changed();
     bool Save();
+    // Reads the pair that could not be read before and applies the changes made since over
+    // it. False when it still cannot be read (or it is not yet time to try).
+    bool Recover();
+    // Logs a failure once per cause: the same error on every change says nothing new.
+    void LogFailure(const std::string& what, const std::exception& error);
+    void Remember(const std::string& key);
 
     SaveFilePair pair_;
     // Entries in insertion order (the order of the file), with an index by key.
@@ -82,6 +98,13 @@ private:
     bool lastSaveSucceeded_ = true;
     // The pair on disk could not be read at the last Reload; saving would overwrite it.
     bool unreadable_ = false;
+    // While unreadable_: the keys changed in memory, and whether everything was deleted first.
+    std::unordered_set<std::string> changedWhileUnreadable_;
+    bool deletedAllWhileUnreadable_ = false;
+    std::chrono::steady_clock::time_point nextReadAttempt_{};
+    Clock clock_ = [] { return std::chrono::steady_clock::now(); };
+    // The cause of the last failure logged, empty after a success.
+    std::string loggedFailure_;
     int groupDepth_ = 0;
     bool changedInGroup_ = false;
 };

@@ -7,6 +7,7 @@ doorsworth_test(prefs_test
     core/PrefsTest.cpp
     core/PrefsToolTest.cpp
     core/PrefsTextTest.cpp
+    core/QwPrefsRecoveryTest.cpp
     core/QwPrefsTest.cpp
     core/SaveFilePairTest.cpp
   LIBS game_core doorsworth_prefs_tool game_test_support)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/app/Application.h"
+#include "engine/sdl/Application.h"
 #include "sdl/SdlEventListener.h"
 
 #include <filesystem>
