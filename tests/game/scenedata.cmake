@@ -4,3 +4,8 @@ doorsworth_test(scenedata_test
     scenedata/GameSceneTest.cpp
     scenedata/DeveloperStartTest.cpp
   LIBS game game_test_support)
+
+# Screenshots of the room scene for looking at (not a test): doorsworth-room-shots OUTDIR.
+add_executable(doorsworth-room-shots scenedata/RoomShots.cpp)
+target_link_libraries(doorsworth-room-shots PRIVATE game engine)
+doorsworth_warnings(doorsworth-room-shots)

@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -93,13 +95,8 @@ protected:
     }
     static const char* Side(Door door) { return door == Door::Left ? "Left" : "Right"; }
 
-    // Didoz back in his place, both doors shut and the figures still, as every room starts.
-    void ExpectRoomAtRest() const {
-        const engine::GameObject& didoz = Part("Didoz");
-        EXPECT_NEAR(didoz.GetTransform().LocalPosition().x, 0.0f, 1e-3f);
-        EXPECT_NEAR(didoz.GetTransform().LocalPosition().y, -3.3f, 1e-3f);
-        EXPECT_NEAR(didoz.GetTransform().LocalScale().x, 1.0f, 1e-3f);
-        EXPECT_NEAR(didoz.GetComponent<engine::SpriteRenderer>()->color.a, 1.0f, 1e-3f);
+    // Both doors shut and the figures behind them still.
+    void ExpectDoorsShut() const {
         for (const Door door : {Door::Left, Door::Right}) {
             const std::string back = std::string("Rooms/ManorRoom/") + Side(door) + "DoorBack";
             EXPECT_NEAR(Part(back).GetTransform().LocalScale().x, 1.0f, 1e-3f) << back;
@@ -109,6 +106,26 @@ protected:
             ASSERT_NE(leaf->sprite, nullptr);
             EXPECT_EQ(leaf->sprite->Name(), std::string("Art/Room/door") + Side(door) + "Closed");
         }
+    }
+
+    // Didoz back in his place, both doors shut and the figures still, as every room starts.
+    void ExpectRoomAtRest() const {
+        const engine::GameObject& didoz = Part("Didoz");
+        EXPECT_NEAR(didoz.GetTransform().LocalPosition().x, 0.0f, 1e-3f);
+        EXPECT_NEAR(didoz.GetTransform().LocalPosition().y, -3.3f, 1e-3f);
+        EXPECT_NEAR(didoz.GetTransform().LocalScale().x, 1.0f, 1e-3f);
+        EXPECT_NEAR(didoz.GetComponent<engine::SpriteRenderer>()->color.a, 1.0f, 1e-3f);
+        ExpectDoorsShut();
+    }
+
+    // The most visible of the things the idle animations bring into the room.
+    float AmbientAlpha() const {
+        float most = 0.0f;
+        const engine::GameObject& ambient = Part("Ambient");
+        for (std::size_t i = 0; i < ambient.ChildCount(); ++i) {
+            most = std::max(most, ambient.Child(i).GetComponent<engine::SpriteRenderer>()->color.a);
+        }
+        return most;
     }
 
     std::unique_ptr<engine::Harness> harness;
@@ -405,29 +422,69 @@ TEST_F(GameSceneTest, HudPicturesStayOnScreenAndTheProgressMarkersKeepTheirShape
     }
 }
 
-TEST_F(GameSceneTest, TwentySecondsWithoutAChoiceScareDidozAtEachDoorInTurn) {
+// The room's idle animations and how often the deck deals each in a round of its weights.
+const std::pair<const char*, int> IDLE_ANIMATIONS[] = {
+    {"IdleWisp", 2},   {"IdleBat", 2},   {"IdleCandles", 1},
+    {"IdleSpider", 1}, {"IdleMouse", 1}, {"IdleCreak", 1},
+};
+
+TEST_F(GameSceneTest, EveryIdleAnimationShowsSomethingInTheRoomAndNeverTouchesADoor) {
     Load();
-    std::set<std::string> scares;
-    for (int scare = 0; scare < 2; ++scare) {
-        SCOPED_TRACE(scare);
+    for (const auto& [state, weight] : IDLE_ANIMATIONS) {
+        SCOPED_TRACE(state);
+        animator->Play(state, 0);
+        harness->Step();
+        ASSERT_EQ(animator->CurrentStateName(0), state);
+        float shown = 0.0f;
+        int frames = 0;
+        while (animator->CurrentStateName(0) == state) {
+            ASSERT_LT(++frames, 4 * 60) << "an idle animation lasts about two seconds";
+            ExpectDoorsShut();
+            shown = std::max(shown, AmbientAlpha());
+            harness->Step();
+        }
+        EXPECT_GE(frames, 90);
+        EXPECT_EQ(animator->CurrentStateName(0), "Idle");
+        if (std::string(state) != "IdleCreak") {
+            EXPECT_GT(shown, 0.5f) << "something crosses the room";
+        }
+        harness->Step();
+        ExpectRoomAtRest();
+        EXPECT_EQ(AmbientAlpha(), 0.0f) << "what came in is gone again";
+        EXPECT_TRUE(Inputs::Enabled);
+    }
+    EXPECT_EQ(recorder->Count("OnDoorOpen"), 0u);
+    EXPECT_EQ(CurrentRoomID(), 0);
+}
+
+TEST_F(GameSceneTest, TwentySecondsWithoutAChoicePlayTheIdleAnimationsAsOftenAsTheirWeights) {
+    Load();
+    std::map<std::string, int> dealt;
+    int round = 0;
+    for (const auto& entry : IDLE_ANIMATIONS) {
+        round += entry.second;
+    }
+    const auto playing = [this] {
+        const std::string state = animator->CurrentStateName(0);
+        return state != "Idle" && state != "RandomEventAnim" ? state : std::string();
+    };
+    for (int idle = 0; idle < round; ++idle) {
+        SCOPED_TRACE(idle);
         harness->Step(19 * 60);
         EXPECT_EQ(animator->CurrentStateName(0), "Idle");
-        ASSERT_TRUE(harness->StepUntil(
-            [this] {
-                const std::string state = animator->CurrentStateName(0);
-                return state == "IdleScareLeft" || state == "IdleScareRight";
-            },
-            2 * 60));
-        scares.insert(animator->CurrentStateName(0));
+        ASSERT_TRUE(harness->StepUntil([&] { return !playing().empty(); }, 2 * 60));
+        ++dealt[playing()];
         EXPECT_FALSE(Inputs::Enabled);
         ASSERT_TRUE(harness->StepUntil([] { return Inputs::Enabled; }, 5 * 60))
-            << "the idle scare must give the doors back at its end";
+            << "the idle animation must give the doors back at its end";
         harness->Step();
         EXPECT_EQ(animator->CurrentStateName(0), "Idle");
         ExpectRoomAtRest();
     }
-    EXPECT_EQ(scares.size(), 2u) << "both doors take a turn in every two scares";
-    EXPECT_EQ(recorder->Count("OnAnimationCompleted"), 2u);
+    for (const auto& [state, weight] : IDLE_ANIMATIONS) {
+        EXPECT_EQ(dealt[state], weight) << state;
+    }
+    EXPECT_EQ(recorder->Count("OnDoorOpen"), 0u);
 
     Choose(ValidDoor());
     harness->Step(DOOR_FRAMES);

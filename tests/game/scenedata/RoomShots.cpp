@@ -1,0 +1,124 @@
+// doorsworth-room-shots OUTDIR: the room scene drawn by SDL's software renderer from the shipped
+// assets, as PNG files for looking at (not a test: nothing is compared), at 16:9, 4:3 and 19.5:9:
+//   <ratio>-layout<L>-room<N>.png  one room of every layout, at rest;
+//   <ratio>-<IdleAnimation>.png    each idle animation half-way through;
+//   <ratio>-change-fNN.png         a walk through a valid door, every other frame.
+#include "core/GameEventManager.h"
+#include "model/Game.h"
+#include "model/GameInfo.h"
+#include "model/GameProgression.h"
+#include "model/Level.h"
+#include "model/Room.h"
+#include "startup/GameComponents.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/harness/Harness.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/RenderHost.h"
+#include "engine/render/Screen.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#include "engine/ui/Fonts.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace {
+
+using namespace doorsworth;
+
+struct Ratio {
+    const char* name;
+    engine::PixelSize size;
+};
+
+void Shot(engine::Harness& harness, engine::RenderHost& host, const std::filesystem::path& path) {
+    host.System().RequestScreenshot(path);
+    harness.Step();
+    std::printf("%s\n", path.string().c_str());
+}
+
+const Room& CurrentRoom() {
+    return *Game::CurrentGame()->CurrentLevel()->CurrentRoom();
+}
+
+void Choose(Door door) {
+    if (door == Door::Left) {
+        GameEventManager::Instance().DispatchLeft();
+    } else {
+        GameEventManager::Instance().DispatchRight();
+    }
+}
+
+void ShootRooms(const std::filesystem::path& out, const Ratio& ratio) {
+    engine::Harness harness;
+    RegisterGameComponents();
+    auto host = engine::CreateOffscreenRenderHost(ratio.size);
+    if (!host) {
+        std::fprintf(stderr, "no offscreen renderer\n");
+        return;
+    }
+    engine::Screen::SetSize(ratio.size);
+    engine::Fonts::Reset();
+    engine::Fonts::SetDefaultChain({"NotoSans-Regular.ttf", "NotoSansCJKsc-Subset.otf"});
+    harness.SetRender(true);
+    GameProgression& progression = GameProgression::Instance();
+    progression.SetCurrentProfileIndex(1);
+    progression.SetCurrentGameInfo(GameInfo(7, GameProgression::GetStandardRoomsConfig(), 5, 0, 5));
+    if (!harness.LoadScene("Game")) {
+        return;
+    }
+    harness.Step(3);
+    auto* animator = harness.Find("Scene")->GetComponent<engine::Animator>();
+    const std::string stem = std::string(ratio.name) + "-";
+
+    for (const char* idle :
+         {"IdleWisp", "IdleBat", "IdleCandles", "IdleSpider", "IdleMouse", "IdleCreak"}) {
+        animator->Play(idle, 0);
+        harness.Step(std::string(idle) == "IdleCreak" ? 30 : 60);
+        Shot(harness, *host, out / (stem + idle + ".png"));
+        harness.StepUntil([animator] { return animator->CurrentStateName(0) == "Idle"; }, 300);
+        harness.Step(2);
+    }
+
+    // A room change frame by frame, from pressing the key to the next room at rest.
+    Choose(CurrentRoom().GetValidDoor());
+    for (int frame = 0; frame < 64; frame += 2) {
+        char name[64];
+        std::snprintf(name, sizeof name, "change-f%02d.png", frame);
+        harness.Step();
+        Shot(harness, *host, out / (stem + name));
+    }
+
+    std::set<int> layouts;
+    for (int walked = 0; walked < 40 && layouts.size() < 5; ++walked) {
+        const Room& room = CurrentRoom();
+        if (layouts.insert(room.LayoutID()).second) {
+            Shot(harness, *host,
+                 out / (stem + "layout" + std::to_string(room.LayoutID()) + "-room" +
+                        std::to_string(room.ID()) + ".png"));
+        }
+        Choose(room.GetValidDoor());
+        harness.Step(70);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path out = argv[1];
+    std::filesystem::create_directories(out);
+    engine::Platform::SetDataFolderOverride(out / "data");
+    engine::Log::SetEchoToStderr(false);
+    const Ratio ratios[] = {{"16x9", {1920, 1080}}, {"4x3", {1024, 768}}, {"19.5x9", {2340, 1080}}};
+    for (const Ratio& ratio : ratios) {
+        ShootRooms(out, ratio);
+    }
+    return 0;
+}
