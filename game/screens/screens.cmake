@@ -1,8 +1,11 @@
 # The menu screens.
 target_sources(game_screens PRIVATE
+  screens/CampaignMenu.cpp
+  screens/ChallengeMenu.cpp
   screens/ChallengeResultsMenu.cpp
   screens/MainMenu.cpp
   screens/MainMenuIntro.cpp
+  screens/ModeSelectionMenu.cpp
   screens/PauseMenu.cpp
   screens/ResultsPanel.cpp
   screens/ScreenComponents.cpp
