@@ -244,6 +244,43 @@ TEST_F(GameSceneTest, WalkingThroughEitherValidDoorReachesTheNextRoomAndTheRoomC
     EXPECT_EQ(recorder->Count("OnCurrentRoomTransitionCompleted"), static_cast<std::size_t>(rooms));
 }
 
+// Every frame of a walk through a door, at the pace of a patient player and of a fast one:
+// a frame either shows the room being left, or lies under the dark, or shows the next room
+// whole (doors shut, Didoz in his place); the dark lasts less than 0.3 s.
+TEST_F(GameSceneTest, EveryFrameOfARoomChangeShowsAWholeRoomOrTheDark) {
+    Load();
+    const auto* fade = Part("Fade").GetComponent<engine::SpriteRenderer>();
+    for (const int cutAfter : {0, 58, 30}) {
+        SCOPED_TRACE("next choice after frame " + std::to_string(cutAfter));
+        const int left = CurrentRoomID();
+        Choose(ValidDoor());
+        int darkFrames = 0;
+        bool arrived = false;
+        for (int frame = 1; frame <= cutAfter + DOOR_FRAMES + 5; ++frame) {
+            if (cutAfter > 0 && frame == cutAfter) {
+                Choose(CurrentLevel().NextRoom()->GetValidDoor());
+            }
+            harness->Step();
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            if (fade->color.a > 0.0f) {
+                ++darkFrames;
+            }
+            const bool seen = fade->color.a < 0.99f;
+            if (seen && CurrentRoomID() != left && (cutAfter == 0 || frame == cutAfter)) {
+                // the next room, at rest until its own door starts to open
+                arrived = true;
+                ExpectRoomAtRest();
+            }
+        }
+        EXPECT_TRUE(arrived);
+        EXPECT_GT(darkFrames, 0) << "the door closes the dark over the room";
+        EXPECT_LT(darkFrames, cutAfter > 0 ? 2 * 18 : 18) << "under 0.3 s of dark a room";
+        EXPECT_EQ(animator->CurrentStateName(0), "Idle");
+        EXPECT_EQ(fade->color.a, 0.0f);
+        ExpectRoomAtRest();
+    }
+}
+
 TEST_F(GameSceneTest, AChoiceMadeWhileADoorOpensCutsItShortForTheNextRoom) {
     Load();
     Choose(ValidDoor());
