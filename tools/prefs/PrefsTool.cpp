@@ -83,7 +83,9 @@ int Set(QwPrefs& prefs, const std::string& key, const std::string& type, const s
         return Usage(err, "unknown type " + type + " (int, long, float, bool or string)");
     }
     if (!saved) {
-        err << "doorsworth-prefs: the save folder cannot be written\n";
+        err << (prefs.SavingDisabled()
+                    ? "doorsworth-prefs: another program (the game?) is using the save folder\n"
+                    : "doorsworth-prefs: the save folder cannot be written\n");
         return 1;
     }
     return 0;
