@@ -138,7 +138,13 @@ int PrefsTool::Run(const std::vector<std::string>& arguments, std::ostream& out,
     // The store drops a pair that fails its checksum, as the game would at its next start;
     // say so rather than show an empty store without a word.
     auto& files = engine::LocalFileSystem::Instance();
+    // Held over the check and the store's own read, so a game or another tool saving at the
+    // same moment is never caught between its two renames. The store shares it.
+    std::shared_ptr<void> lock;
     try {
+        if (files.Exists(saves)) {
+            lock = SaveFilePair(saves, files).Lock(QwPrefs::LOCK_WAIT);
+        }
         if (files.Exists(saves / QwPrefs::SAVE_FILE_NAME) && !SaveFilePair(saves, files).Load()) {
             err << "doorsworth-prefs: " << (saves / QwPrefs::SAVE_FILE_NAME).string()
                 << " does not match its checksum; the store starts empty\n";
