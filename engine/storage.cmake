@@ -3,6 +3,7 @@
 target_sources(engine_platform PRIVATE
   src/platform/StackCapture.cpp
   src/storage/AtomicFile.cpp
+  src/storage/FileSystem.cpp
   src/storage/KeyValueStore.cpp
   src/storage/LocalFileSystem.cpp
   src/storage/MemoryFileSystem.cpp

@@ -31,7 +31,33 @@ QwPrefs::QwPrefs(std::filesystem::path directory)
 
 QwPrefs::QwPrefs(std::filesystem::path directory, engine::FileSystem& files)
     : pair_(std::move(directory), files) {
+    HoldLock(LOCK_WAIT);
     Reload();
+}
+
+bool QwPrefs::HoldLock(std::chrono::milliseconds wait) {
+    if (lock_ != Lock::NotHeld) {
+        return lock_ == Lock::Held;
+    }
+    try {
+        lockHandle_ = pair_.Lock(wait);
+    } catch (const std::exception& error) {
+        // No folder to lock (read-only, out of reach): nothing can be saved there either; the
+        // next save tries again.
+        LogFailure("Cannot lock the save folder; changes are kept in memory until it can be: ",
+                   error);
+        return false;
+    }
+    if (!lockHandle_) {
+        // Another copy of the game (or the prefs tool) is saving there: writing beside it
+        // would lose one side's progress.
+        engine::Log::Error("Another program is using the save folder " +
+                           pair_.Directory().string() + "; this run does not save its preferences");
+        lock_ = Lock::Busy;
+        return false;
+    }
+    lock_ = Lock::Held;
+    return true;
 }
 
 namespace {
@@ -208,6 +234,10 @@ void QwPrefs::EndGroup() {
 }
 
 bool QwPrefs::Save() {
+    if (!HoldLock(std::chrono::milliseconds(0))) {
+        lastSaveSucceeded_ = false;
+        return false;
+    }
     if (unreadable_ && !Recover()) {
         lastSaveSucceeded_ = false;
         return false;

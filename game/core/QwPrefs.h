@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -49,6 +50,11 @@ public:
     bool LastSaveSucceeded() const { return lastSaveSucceeded_; }
 
     static constexpr std::chrono::seconds READ_RETRY_INTERVAL{1};
+    // How long a store waits at start for another process (a second game, the prefs tool) to
+    // release the save folder before it runs without saving.
+    static constexpr std::chrono::milliseconds LOCK_WAIT{3000};
+    // True when another process held the save folder: nothing this store changes is saved.
+    bool SavingDisabled() const { return lock_ == Lock::Busy; }
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
     // The time the read retries are paced by (tests step it by hand).
     void SetClock(Clock clock) { clock_ = std::move(clock); }
@@ -90,8 +96,15 @@ private:
     // Logs a failure once per cause: the same error on every change says nothing new.
     void LogFailure(const std::string& what, const std::exception& error);
     void Remember(const std::string& key);
+    // Takes the folder's lock when it is not held yet; false while it cannot be.
+    bool HoldLock(std::chrono::milliseconds wait);
 
     SaveFilePair pair_;
+    // The folder's lock, held for the store's life from the read at start on, so no other
+    // process writes between what this one read and what it writes.
+    enum class Lock { NotHeld, Held, Busy };
+    Lock lock_ = Lock::NotHeld;
+    std::shared_ptr<void> lockHandle_;
     // Entries in insertion order (the order of the file), with an index by key.
     std::vector<std::pair<std::string, std::string>> cache_;
     std::unordered_map<std::string, std::size_t> index_;

@@ -8,7 +8,11 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileSystem.h"
 
+#include <atomic>
+#include <cerrno>
 #include <exception>
+#include <system_error>
+#include <unistd.h>
 
 namespace doorsworth {
 
@@ -32,6 +36,27 @@ void Tidy(F&& work) {
         engine::Log::Warning(std::string("Cannot tidy the save folder: ") + error.what());
     }
 }
+// A name no other writer, in this process or another, is using: the process id and a count.
+std::filesystem::path UniqueTemporary(const std::filesystem::path& path) {
+    static std::atomic<unsigned> count{0};
+    std::filesystem::path unique = path;
+    unique += "." + std::to_string(::getpid()) + "-" + std::to_string(count++) + ".tmp";
+    return unique;
+}
+
+// Reads a file of the pair; one larger than the cap is damaged, and reads as absent.
+std::optional<std::string> ReadCapped(engine::FileSystem& files,
+                                      const std::filesystem::path& path) {
+    try {
+        return files.ReadRegularFile(path, SaveFilePair::MAX_FILE_BYTES);
+    } catch (const std::system_error& error) {
+        if (error.code() != std::errc::file_too_large) {
+            throw;
+        }
+        engine::Log::Error(path.string() + " is larger than 1 MB; it is treated as damaged");
+        return std::nullopt;
+    }
+}
 } // namespace
 
 SaveFilePair::SaveFilePair(std::filesystem::path directory, engine::FileSystem& files)
@@ -51,12 +76,13 @@ std::optional<std::string> SaveFilePair::Load() {
     const std::filesystem::path saveTemporary = engine::AtomicFile::TemporaryPath(savePath);
     const std::filesystem::path checksumTemporary = engine::AtomicFile::TemporaryPath(checksumPath);
 
-    std::optional<std::string> save = files_->ReadFile(savePath);
+    std::optional<std::string> save = ReadCapped(*files_, savePath);
     if (!save) {
         return std::nullopt;
     }
     const std::string checksum = Checksum::OfBytes(*save);
-    if (auto stored = files_->ReadFile(checksumPath); stored && ChecksumText(*stored) == checksum) {
+    if (auto stored = ReadCapped(*files_, checksumPath);
+        stored && ChecksumText(*stored) == checksum) {
         // Leftovers of a save that stopped before its first rename; the pair in place is whole.
         // They go so that an old checksum can never vouch for a file put back later.
         Tidy([&] {
@@ -67,7 +93,7 @@ std::optional<std::string> SaveFilePair::Load() {
     }
     // A save that stopped between its two renames: the new save file is in place and its
     // checksum still under the temporary name.
-    if (auto pending = files_->ReadFile(checksumTemporary);
+    if (auto pending = ReadCapped(*files_, checksumTemporary);
         pending && ChecksumText(*pending) == checksum) {
         Tidy([&] {
             files_->Rename(checksumTemporary, checksumPath);
@@ -85,17 +111,36 @@ void SaveFilePair::Store(const std::string& saveText) {
     const std::filesystem::path saveTemporary = engine::AtomicFile::TemporaryPath(savePath);
     const std::filesystem::path checksumTemporary = engine::AtomicFile::TemporaryPath(checksumPath);
 
+    const std::filesystem::path saveNew = UniqueTemporary(savePath);
+    const std::filesystem::path checksumNew = UniqueTemporary(checksumPath);
+
     files_->CreateDirectories(directory_);
-    files_->WriteFile(saveTemporary, saveText);
-    files_->SyncFile(saveTemporary);
-    files_->WriteFile(checksumTemporary, Checksum::OfBytes(saveText));
-    files_->SyncFile(checksumTemporary);
-    // From here the new save file is in place; until the second rename is durable the new
-    // checksum is found under its temporary name.
-    files_->Rename(saveTemporary, savePath);
+    try {
+        files_->CreateNewFile(saveNew, saveText);
+        files_->SyncFile(saveNew);
+        files_->CreateNewFile(checksumNew, Checksum::OfBytes(saveText));
+        files_->SyncFile(checksumNew);
+        // A stale "prefs.sav.tmp" of an older save must not stay beside the new checksum.
+        files_->Remove(saveTemporary);
+        files_->Rename(checksumNew, checksumTemporary);
+        // From here the new save file is in place; until the second rename is durable the new
+        // checksum is found under its temporary name.
+        files_->Rename(saveNew, savePath);
+    } catch (const std::exception&) {
+        Tidy([&] {
+            files_->Remove(saveNew);
+            files_->Remove(checksumNew);
+        });
+        throw;
+    }
     files_->SyncDirectory(directory_);
     files_->Rename(checksumTemporary, checksumPath);
     files_->SyncDirectory(directory_);
+}
+
+std::shared_ptr<void> SaveFilePair::Lock(std::chrono::milliseconds wait) {
+    files_->CreateDirectories(directory_);
+    return files_->Lock(directory_ / LOCK_FILE_NAME, wait);
 }
 
 } // namespace doorsworth

@@ -29,10 +29,14 @@ constexpr const char* USAGE =
     "\n"
     "options:\n"
     "  --saves DIR                  the save folder to read and write\n"
+    "  --force                      set or delete even in a save that fails its checksum (the\n"
+    "                               store then starts empty, as the game's would)\n"
     "  -h, --help                   this text\n"
     "\n"
-    "Exit status: 0 on success, 1 when the key is missing or the folder cannot be read or\n"
-    "written, 2 for bad arguments or a value that is not of its type.\n";
+    "list and get never write. A save that fails its checksum is reported and left as it is.\n"
+    "\n"
+    "Exit status: 0 on success, 1 when the key is missing, the save fails its checksum or the\n"
+    "folder cannot be read or written, 2 for bad arguments or a value that is not of its type.\n";
 
 template <typename T>
 bool ParseNumber(const std::string& text, T& value) {
@@ -83,7 +87,9 @@ int Set(QwPrefs& prefs, const std::string& key, const std::string& type, const s
         return Usage(err, "unknown type " + type + " (int, long, float, bool or string)");
     }
     if (!saved) {
-        err << "doorsworth-prefs: the save folder cannot be written\n";
+        err << (prefs.SavingDisabled()
+                    ? "doorsworth-prefs: another program (the game?) is using the save folder\n"
+                    : "doorsworth-prefs: the save folder cannot be written\n");
         return 1;
     }
     return 0;
@@ -98,10 +104,16 @@ int PrefsTool::Run(const std::vector<std::string>& arguments, std::ostream& out,
                    std::ostream& err) {
     std::vector<std::string> words = arguments;
     std::filesystem::path saves;
+    bool force = false;
     for (std::size_t i = 0; i < words.size();) {
         if (words[i] == "--help" || words[i] == "-h") {
             out << USAGE;
             return 0;
+        }
+        if (words[i] == "--force") {
+            force = true;
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
         }
         if (words[i] == "--saves") {
             if (i + 1 == words.size()) {
@@ -133,13 +145,36 @@ int PrefsTool::Run(const std::vector<std::string>& arguments, std::ostream& out,
         saves = DefaultSavesFolder();
     }
 
-    // The store drops a pair that fails its checksum, as the game would at its next start;
-    // say so rather than show an empty store without a word.
+    // The store drops a pair that fails its checksum, as the game would at its next start, and
+    // writes a fresh one where there is none: the tool only lets it for a change asked for.
     auto& files = engine::LocalFileSystem::Instance();
+    const bool reading = command == "list" || command == "get";
+    // Held over the check and the store's own read, so a game or another tool saving at the
+    // same moment is never caught between its two renames. The store shares it.
+    std::shared_ptr<void> lock;
     try {
-        if (files.Exists(saves / QwPrefs::SAVE_FILE_NAME) && !SaveFilePair(saves, files).Load()) {
-            err << "doorsworth-prefs: " << (saves / QwPrefs::SAVE_FILE_NAME).string()
-                << " does not match its checksum; the store starts empty\n";
+        if (files.Exists(saves)) {
+            lock = SaveFilePair(saves, files).Lock(QwPrefs::LOCK_WAIT);
+        }
+        const std::filesystem::path saveFile = saves / QwPrefs::SAVE_FILE_NAME;
+        if (!files.Exists(saveFile)) {
+            if (command == "get") {
+                err << "doorsworth-prefs: no key " << words[1] << "\n";
+                return 1;
+            }
+            if (reading) {
+                return 0;
+            }
+        } else if (!SaveFilePair(saves, files).Load()) {
+            err << "doorsworth-prefs: " << saveFile.string()
+                << ": checksum mismatch: the game will discard this save\n";
+            if (reading || !force) {
+                if (!reading) {
+                    err << "doorsworth-prefs: left as it is; --force to " << command
+                        << " in an empty store\n";
+                }
+                return 1;
+            }
         }
     } catch (const std::exception& error) {
         err << "doorsworth-prefs: " << error.what() << "\n";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Checksum.h"
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -34,6 +36,13 @@ public:
     }
     static void Write(const std::filesystem::path& file, const std::string& text) {
         std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    }
+
+    // The pair "prefs.sav" / "prefs.md5" in `saves` holding `text`, as the game would write it.
+    static void WritePair(const std::filesystem::path& saves, const std::string& text) {
+        std::filesystem::create_directories(saves);
+        Write(saves / "prefs.sav", text);
+        Write(saves / "prefs.md5", Checksum::OfBytes(text));
     }
 
 private:

@@ -78,12 +78,29 @@ TEST_F(PrefsToolTest, RefusesBadInputWithoutTouchingTheStore) {
     EXPECT_EQ(PrefsTool::Run({"--help"}, out, err), 0);
 }
 
-TEST_F(PrefsToolTest, SaysWhenTheSaveFailsItsChecksum) {
+TEST_F(PrefsToolTest, ASaveThatFailsItsChecksumIsReportedAndLeftAsItIsUnlessForced) {
     ASSERT_EQ(Run({"set", "kept", "int", "1"}), 0);
     std::ofstream(saves / "prefs.sav", std::ios::app) << "cheat=1\n";
+    const std::string damaged = testing::PrefsTestFolder::Read(saves / "prefs.sav");
+    for (const std::vector<std::string>& command : {std::vector<std::string>{"list"},
+                                                    {"get", "kept"},
+                                                    {"set", "kept", "int", "2"},
+                                                    {"delete", "kept"}}) {
+        SCOPED_TRACE(command[0]);
+        EXPECT_EQ(Run(command), 1);
+        EXPECT_THAT(err.str(), HasSubstr("checksum mismatch: the game will discard this save"));
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(testing::PrefsTestFolder::Read(saves / "prefs.sav"), damaged);
+    }
+    EXPECT_EQ(Run({"--force", "set", "fresh", "int", "2"}), 0);
     EXPECT_EQ(Run({"list"}), 0);
-    EXPECT_THAT(err.str(), HasSubstr("does not match its checksum"));
-    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(out.str(), "fresh=2\n");
+}
+
+TEST_F(PrefsToolTest, ReadingAFolderWithoutASaveWritesNothing) {
+    EXPECT_EQ(Run({"list"}), 0);
+    EXPECT_EQ(Run({"get", "sfxVol"}), 1);
+    EXPECT_FALSE(std::filesystem::exists(saves));
 }
 
 } // namespace

@@ -56,11 +56,7 @@ class QwPrefsRecoveryTest : public ::testing::Test {
 protected:
     fs::path Saves() const { return folder.Path() / "SavesDir"; }
     fs::path SaveFile() const { return Saves() / "prefs.sav"; }
-    void WritePair(const std::string& text) {
-        fs::create_directories(Saves());
-        PrefsTestFolder::Write(SaveFile(), text);
-        PrefsTestFolder::Write(Saves() / "prefs.md5", Checksum::OfBytes(text));
-    }
+    void WritePair(const std::string& text) { PrefsTestFolder::WritePair(Saves(), text); }
     // Runs `scenario` as an ordinary user: the permission bits are no obstacle to root. The
     // scenario returns what went wrong, or an empty text.
     void AsUnprivileged(const std::function<std::string()>& scenario) {

@@ -244,6 +244,43 @@ TEST_F(GameSceneTest, WalkingThroughEitherValidDoorReachesTheNextRoomAndTheRoomC
     EXPECT_EQ(recorder->Count("OnCurrentRoomTransitionCompleted"), static_cast<std::size_t>(rooms));
 }
 
+// Every frame of a walk through a door, at the pace of a patient player and of a fast one:
+// a frame either shows the room being left, or lies under the dark, or shows the next room
+// whole (doors shut, Didoz in his place); the dark lasts less than 0.3 s.
+TEST_F(GameSceneTest, EveryFrameOfARoomChangeShowsAWholeRoomOrTheDark) {
+    Load();
+    const auto* fade = Part("Fade").GetComponent<engine::SpriteRenderer>();
+    for (const int cutAfter : {0, 58, 30}) {
+        SCOPED_TRACE("next choice after frame " + std::to_string(cutAfter));
+        const int left = CurrentRoomID();
+        Choose(ValidDoor());
+        int darkFrames = 0;
+        bool arrived = false;
+        for (int frame = 1; frame <= cutAfter + DOOR_FRAMES + 5; ++frame) {
+            if (cutAfter > 0 && frame == cutAfter) {
+                Choose(CurrentLevel().NextRoom()->GetValidDoor());
+            }
+            harness->Step();
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            if (fade->color.a > 0.0f) {
+                ++darkFrames;
+            }
+            const bool seen = fade->color.a < 0.99f;
+            if (seen && CurrentRoomID() != left && (cutAfter == 0 || frame == cutAfter)) {
+                // the next room, at rest until its own door starts to open
+                arrived = true;
+                ExpectRoomAtRest();
+            }
+        }
+        EXPECT_TRUE(arrived);
+        EXPECT_GT(darkFrames, 0) << "the door closes the dark over the room";
+        EXPECT_LT(darkFrames, cutAfter > 0 ? 2 * 18 : 18) << "under 0.3 s of dark a room";
+        EXPECT_EQ(animator->CurrentStateName(0), "Idle");
+        EXPECT_EQ(fade->color.a, 0.0f);
+        ExpectRoomAtRest();
+    }
+}
+
 TEST_F(GameSceneTest, AChoiceMadeWhileADoorOpensCutsItShortForTheNextRoom) {
     Load();
     Choose(ValidDoor());
@@ -420,6 +457,18 @@ TEST_F(GameSceneTest, HudPicturesStayOnScreenAndTheProgressMarkersKeepTheirShape
         ASSERT_TRUE(marker.has_value());
         EXPECT_NEAR(marker->w, marker->h, 0.5f) << "the marker's picture is square";
     }
+}
+
+// Didoz stands in front of the centre piece; its foot (py 546 of its 560 canvas) must stay
+// above the top of his hair (some 40 px under the top of his 360 canvas), so he hides the
+// plinth and never the piece. World placement is the same at every aspect.
+TEST_F(GameSceneTest, TheCentrePieceStandsWhollyAboveDidozsHead) {
+    Load();
+    const float foot =
+        Part("Rooms/ManorRoom/Decorations").GetTransform().Position().y - (546.0f - 280.0f) / 100;
+    const float hair = Part("Didoz").GetTransform().Position().y + (180.0f - 40.0f) / 100;
+    EXPECT_GT(foot, hair);
+    ASSERT_EQ(Part("Rooms/ManorRoom/Decorations").ChildCount(), 1u);
 }
 
 // The room's idle animations and how often the deck deals each in a round of its weights.

@@ -2,7 +2,7 @@
 // assets, as PNG files for looking at (not a test: nothing is compared), at 16:9, 4:3 and 19.5:9:
 //   <ratio>-layout<L>-room<N>.png  one room of every layout, at rest;
 //   <ratio>-<IdleAnimation>.png    each idle animation half-way through;
-//   <ratio>-change-fNN.png         a walk through a valid door, every other frame.
+//   <ratio>-change-fNN.png         frame NN of a walk through a valid door.
 #include "core/GameEventManager.h"
 #include "model/Game.h"
 #include "model/GameInfo.h"
@@ -83,12 +83,12 @@ void ShootRooms(const std::filesystem::path& out, const Ratio& ratio) {
         harness.Step(2);
     }
 
-    // A room change frame by frame, from pressing the key to the next room at rest.
+    // A room change frame by frame, from the door half open to the next room at rest.
     Choose(CurrentRoom().GetValidDoor());
-    for (int frame = 0; frame < 64; frame += 2) {
+    harness.Step(44);
+    for (int frame = 45; frame <= 72; ++frame) {
         char name[64];
         std::snprintf(name, sizeof name, "change-f%02d.png", frame);
-        harness.Step();
         Shot(harness, *host, out / (stem + name));
     }
 

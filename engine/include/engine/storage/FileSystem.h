@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +33,18 @@ public:
     virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     // Removes the file; an absent file is not an error.
     virtual void Remove(const std::filesystem::path& path) = 0;
+
+    // Like ReadFile, but only from a regular file named by `path` itself (not a link, a FIFO or a
+    // device), and throws std::system_error with EFBIG when it holds more than `maxBytes`.
+    virtual std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
+                                                       std::size_t maxBytes);
+    // Creates a file that must not exist yet (never through a link) and writes every byte.
+    virtual void CreateNewFile(const std::filesystem::path& path, std::string_view bytes);
+    // An exclusive advisory lock between processes, held while the returned handle lives, or
+    // nullptr when another process still holds it after `wait`. Taking a lock this process
+    // already holds shares it. Throws std::system_error when the lock file cannot be made.
+    virtual std::shared_ptr<void> Lock(const std::filesystem::path& lockFile,
+                                       std::chrono::milliseconds wait);
 };
 
 } // namespace engine

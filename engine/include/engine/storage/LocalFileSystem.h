@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// The real disk, through POSIX calls (open, write, fsync, rename).
+// The real disk, through POSIX calls (open, write, fsync, rename, flock).
 class LocalFileSystem final : public FileSystem {
 public:
     // One shared instance, never destroyed, for stores that are not handed another one.
@@ -18,6 +18,12 @@ public:
     void SyncDirectory(const std::filesystem::path& folder) override;
     void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     void Remove(const std::filesystem::path& path) override;
+    std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
+                                               std::size_t maxBytes) override;
+    void CreateNewFile(const std::filesystem::path& path, std::string_view bytes) override;
+    // flock on `lockFile`, created when missing.
+    std::shared_ptr<void> Lock(const std::filesystem::path& lockFile,
+                               std::chrono::milliseconds wait) override;
 };
 
 } // namespace engine
