@@ -3,6 +3,7 @@
 #include "screens/CampaignMenu.h"
 #include "screens/ChallengeMenu.h"
 #include "screens/ChallengeResultsMenu.h"
+#include "screens/HelpMenu.h"
 #include "screens/MainMenu.h"
 #include "screens/MainMenuIntro.h"
 #include "screens/ModeSelectionMenu.h"
@@ -20,6 +21,7 @@ void RegisterScreenComponents() {
     ComponentRegistry::Register<CampaignMenu>("CampaignMenu");
     ComponentRegistry::Register<ChallengeMenu>("ChallengeMenu");
     ComponentRegistry::Register<ChallengeResultsMenu>("ChallengeResultsMenu");
+    ComponentRegistry::Register<HelpMenu>("HelpMenu");
     ComponentRegistry::Register<MainMenu>("MainMenu");
     ComponentRegistry::Register<MainMenuIntro>("MainMenuIntro");
     ComponentRegistry::Register<InfiniteMenu>("InfiniteMenu");

@@ -3,6 +3,7 @@ target_sources(game_screens PRIVATE
   screens/CampaignMenu.cpp
   screens/ChallengeMenu.cpp
   screens/ChallengeResultsMenu.cpp
+  screens/HelpMenu.cpp
   screens/MainMenu.cpp
   screens/MainMenuIntro.cpp
   screens/ModeSelectionMenu.cpp

@@ -6,6 +6,7 @@
 #include "model/GameProgression.h"
 #include "screens/CampaignMenu.h"
 #include "screens/ChallengeMenu.h"
+#include "screens/HelpMenu.h"
 #include "support/EventRecorder.h"
 #include "ui/GenericPromptPanel.h"
 #include "ui/LoadingScreen.h"
@@ -180,6 +181,29 @@ TEST_F(MainMenuPanelsTest, AStoredChallengeLengthOfNoSettingShowsTheDefaultAndSt
     Menus::Instance().Back();
     harness->Step(2);
     EXPECT_EQ(Prefs::Instance().GetInt(GameProgression::ChallengeModeAllottedTimeKey(), 0), 7);
+}
+
+TEST_F(MainMenuPanelsTest, HelpPagesStopAtBothEndsAndShowTheDesktopTexts) {
+    BootToMainMenu();
+    engine::GameObject* panel = Panel("HelpPanel");
+    ASSERT_NE(panel, nullptr);
+    panel->SetActive(true);
+    harness->Step(2);
+    auto* help = panel->GetComponent<HelpMenu>();
+    const std::string text = "HelpPanel/Panel/Text";
+    const std::string step = "HelpPanel/Panel/Pages/Step";
+    EXPECT_EQ(TextOf(step), "[1/5]");
+    EXPECT_EQ(TextOf(text), Loc::Instance().Get("HelpStandalone0"));
+    help->Previous();
+    EXPECT_EQ(TextOf(step), "[1/5]");
+    for (int i = 0; i < 6; ++i) {
+        help->Next();
+    }
+    EXPECT_EQ(TextOf(step), "[5/5]");
+    EXPECT_EQ(TextOf(text), Loc::Instance().Get("HelpStandalone4"));
+    Script().Press(Key::Escape);
+    harness->Step(3);
+    EXPECT_EQ(CurrentName(), "MainMenuPanel");
 }
 
 } // namespace

@@ -101,7 +101,7 @@ TEST_F(MenuShotsTest, EveryPanelInThreeShapesAndThreeLanguages) {
             Travel(Constants::SceneMainMenu);
             Shoot("mainmenu" + suffix);
             for (const char* panel : {"ModeSelectionPanel", "CampaignPanel", "InfinitePanel",
-                                      "ChallengePanel", "OptionsPanel"}) {
+                                      "ChallengePanel", "OptionsPanel", "HelpPanel"}) {
                 engine::GameObject* object = Canvas(panel);
                 ASSERT_NE(object, nullptr) << panel;
                 object->SetActive(true);
