@@ -459,6 +459,18 @@ TEST_F(GameSceneTest, HudPicturesStayOnScreenAndTheProgressMarkersKeepTheirShape
     }
 }
 
+// Didoz stands in front of the centre piece; its foot (py 546 of its 560 canvas) must stay
+// above the top of his hair (some 40 px under the top of his 360 canvas), so he hides the
+// plinth and never the piece. World placement is the same at every aspect.
+TEST_F(GameSceneTest, TheCentrePieceStandsWhollyAboveDidozsHead) {
+    Load();
+    const float foot =
+        Part("Rooms/ManorRoom/Decorations").GetTransform().Position().y - (546.0f - 280.0f) / 100;
+    const float hair = Part("Didoz").GetTransform().Position().y + (180.0f - 40.0f) / 100;
+    EXPECT_GT(foot, hair);
+    ASSERT_EQ(Part("Rooms/ManorRoom/Decorations").ChildCount(), 1u);
+}
+
 // The room's idle animations and how often the deck deals each in a round of its weights.
 const std::pair<const char*, int> IDLE_ANIMATIONS[] = {
     {"IdleWisp", 2},   {"IdleBat", 2},   {"IdleCandles", 1},
