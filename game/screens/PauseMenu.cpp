@@ -11,7 +11,8 @@ void PauseMenu::Describe(engine::TypeBuilder<PauseMenu> type) {
     type.Field("pauseButton", &PauseMenu::pauseButton)
         .Field("restartButton", &PauseMenu::restartButton)
         .Operation("Close", &PauseMenu::Close)
-        .Operation("BackToMainMenu", &PauseMenu::BackToMainMenu);
+        .Operation("BackToMainMenu", &PauseMenu::BackToMainMenu)
+        .Operation("RestartChallenge", &PauseMenu::RestartChallenge);
 }
 
 void PauseMenu::OnEnable() {
@@ -38,6 +39,15 @@ void PauseMenu::Close() {
 
 void PauseMenu::BackToMainMenu() {
     Menus::GotoScene(Constants::SceneMainMenu);
+}
+
+void PauseMenu::RestartChallenge() {
+    GameProgression& progression = GameProgression::Instance();
+    if (!progression.IsChallengeMode()) {
+        return;
+    }
+    progression.StartChallengeModeProgression();
+    Menus::GotoScene(Constants::SceneGame);
 }
 
 } // namespace doorsworth

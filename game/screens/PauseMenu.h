@@ -23,6 +23,8 @@ public:
     void OnEnable() override;
     void Close() override;
     void BackToMainMenu();
+    // A new challenge of the same length (the restart button, shown only in challenges).
+    void RestartChallenge();
 
     engine::Weak<engine::GameObject> pauseButton;
     engine::Weak<engine::GameObject> restartButton;

@@ -6,6 +6,8 @@
 #include "screens/MainMenu.h"
 #include "screens/MainMenuIntro.h"
 #include "screens/ModeSelectionMenu.h"
+#include "screens/OpenPanel.h"
+#include "screens/OptionsMenu.h"
 #include "screens/PauseMenu.h"
 #include "screens/SuperResultsMenu.h"
 
@@ -22,6 +24,8 @@ void RegisterScreenComponents() {
     ComponentRegistry::Register<MainMenuIntro>("MainMenuIntro");
     ComponentRegistry::Register<InfiniteMenu>("InfiniteMenu");
     ComponentRegistry::Register<ModeSelectionMenu>("ModeSelectionMenu");
+    ComponentRegistry::Register<OpenPanel>("OpenPanel");
+    ComponentRegistry::Register<OptionsMenu>("OptionsMenu");
     ComponentRegistry::Register<PauseMenu>("PauseMenu");
     ComponentRegistry::Register<SuperResultsMenu>("SuperResultsMenu");
 }

@@ -6,6 +6,8 @@ target_sources(game_screens PRIVATE
   screens/MainMenu.cpp
   screens/MainMenuIntro.cpp
   screens/ModeSelectionMenu.cpp
+  screens/OpenPanel.cpp
+  screens/OptionsMenu.cpp
   screens/PauseMenu.cpp
   screens/ResultsPanel.cpp
   screens/ScreenComponents.cpp
