@@ -57,6 +57,7 @@ bool QwPrefs::HoldLock(std::chrono::milliseconds wait) {
         return false;
     }
     lock_ = Lock::Held;
+    pair_.RemoveLeftovers();
     return true;
 }
 

@@ -138,6 +138,17 @@ void SaveFilePair::Store(const std::string& saveText) {
     files_->SyncDirectory(directory_);
 }
 
+void SaveFilePair::RemoveLeftovers() {
+    for (const std::string& name : files_->List(directory_)) {
+        const bool ours = name.starts_with(std::string(QwPrefs::SAVE_FILE_NAME) + ".") ||
+                          name.starts_with(std::string(QwPrefs::CHECKSUM_FILE_NAME) + ".");
+        // The fixed ".tmp" names are Load's to judge: one may complete a save.
+        if (ours && name.ends_with(".tmp") && name.find('-') != std::string::npos) {
+            Tidy([&] { files_->Remove(directory_ / name); });
+        }
+    }
+}
+
 std::shared_ptr<void> SaveFilePair::Lock(std::chrono::milliseconds wait) {
     files_->CreateDirectories(directory_);
     return files_->Lock(directory_ / LOCK_FILE_NAME, wait);

@@ -47,6 +47,9 @@ public:
     // The lock of the folder (created when missing), or nullptr when another process holds it
     // for longer than `wait`. Throws std::system_error when it cannot be made.
     std::shared_ptr<void> Lock(std::chrono::milliseconds wait);
+    // Removes the temporary files of saves that were killed while writing them. Only for the
+    // holder of Lock: another writer's files would be in use.
+    void RemoveLeftovers();
 
 private:
     std::filesystem::path directory_;

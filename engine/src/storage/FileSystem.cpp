@@ -22,6 +22,10 @@ void FileSystem::CreateNewFile(const std::filesystem::path& path, std::string_vi
     WriteFile(path, bytes);
 }
 
+std::vector<std::string> FileSystem::List(const std::filesystem::path&) {
+    return {};
+}
+
 std::shared_ptr<void> FileSystem::Lock(const std::filesystem::path&, std::chrono::milliseconds) {
     return std::make_shared<int>(0);
 }

@@ -154,6 +154,16 @@ void LocalFileSystem::CreateNewFile(const std::filesystem::path& path, std::stri
     WriteAll(fd, path, bytes);
 }
 
+std::vector<std::string> LocalFileSystem::List(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (auto it = std::filesystem::directory_iterator(folder, error);
+         !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        names.push_back(it->path().filename().string());
+    }
+    return names;
+}
+
 std::shared_ptr<void> LocalFileSystem::Lock(const std::filesystem::path& lockFile,
                                             std::chrono::milliseconds wait) {
     const std::string key = std::filesystem::absolute(lockFile).lexically_normal().string();

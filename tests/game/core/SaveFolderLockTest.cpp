@@ -82,6 +82,16 @@ TEST_F(SaveFolderLockTest, ASecondProgramOnTheFolderRunsWithoutSaving) {
     EXPECT_TRUE(game.SetInt("sfxVol", 5)) << "the first one still saves";
 }
 
+TEST_F(SaveFolderLockTest, TheHolderOfTheFolderRemovesTheTemporariesOfKilledSaves) {
+    WritePair(HEADER + "profile_1_seed=42\n");
+    PrefsTestFolder::Write(Saves() / "prefs.sav.4242-0.tmp", HEADER + "half");
+    PrefsTestFolder::Write(Saves() / "prefs.md5.4242-1.tmp", "x");
+    QwPrefs prefs(Saves());
+    EXPECT_EQ(prefs.GetInt("profile_1_seed", 0), 42);
+    EXPECT_FALSE(fs::exists(Saves() / "prefs.sav.4242-0.tmp"));
+    EXPECT_FALSE(fs::exists(Saves() / "prefs.md5.4242-1.tmp"));
+}
+
 // What stands where the save file should be: the store neither follows nor waits on it, and
 // keeps its changes in memory (or, for an oversized file, drops it as damaged).
 TEST_F(SaveFolderLockTest, OnlyARegularFileOfAtMostAMegabyteIsRead) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -40,6 +41,8 @@ public:
                                                        std::size_t maxBytes);
     // Creates a file that must not exist yet (never through a link) and writes every byte.
     virtual void CreateNewFile(const std::filesystem::path& path, std::string_view bytes);
+    // The names of the entries of `folder` (none when it cannot be listed).
+    virtual std::vector<std::string> List(const std::filesystem::path& folder);
     // An exclusive advisory lock between processes, held while the returned handle lives, or
     // nullptr when another process still holds it after `wait`. Taking a lock this process
     // already holds shares it. Throws std::system_error when the lock file cannot be made.

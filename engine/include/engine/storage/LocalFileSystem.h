@@ -21,6 +21,7 @@ public:
     std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
                                                std::size_t maxBytes) override;
     void CreateNewFile(const std::filesystem::path& path, std::string_view bytes) override;
+    std::vector<std::string> List(const std::filesystem::path& folder) override;
     // flock on `lockFile`, created when missing.
     std::shared_ptr<void> Lock(const std::filesystem::path& lockFile,
                                std::chrono::milliseconds wait) override;
