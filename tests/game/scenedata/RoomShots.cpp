@@ -1,7 +1,7 @@
 // doorsworth-room-shots OUTDIR: the room scene drawn by SDL's software renderer from the shipped
 // assets, as PNG files for looking at (not a test: nothing is compared), at 16:9, 4:3 and 19.5:9:
-//   <ratio>-layout<L>-room<N>.png  one room of every layout, at rest;
-//   <ratio>-<IdleAnimation>.png    each idle animation half-way through;
+//   <ratio>-floor<F>-layout<L>.png the first room of every floor, at rest;
+//   <ratio>-<IdleAnimation>.png    each idle animation half-way through (floor 5);
 //   <ratio>-change-fNN.png         frame NN of a walk through a valid door.
 #include "core/GameEventManager.h"
 #include "model/Game.h"
@@ -22,7 +22,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <set>
 #include <string>
 
 namespace {
@@ -52,7 +51,7 @@ void Choose(Door door) {
     }
 }
 
-void ShootRooms(const std::filesystem::path& out, const Ratio& ratio) {
+void ShootRooms(const std::filesystem::path& out, const Ratio& ratio, int floor) {
     engine::Harness harness;
     RegisterGameComponents();
     auto host = engine::CreateOffscreenRenderHost(ratio.size);
@@ -66,13 +65,21 @@ void ShootRooms(const std::filesystem::path& out, const Ratio& ratio) {
     harness.SetRender(true);
     GameProgression& progression = GameProgression::Instance();
     progression.SetCurrentProfileIndex(1);
-    progression.SetCurrentGameInfo(GameInfo(7, GameProgression::GetStandardRoomsConfig(), 5, 0, 5));
+    progression.SetCurrentGameInfo(
+        GameInfo(7, GameProgression::GetStandardRoomsConfig(), floor, 0, floor));
     if (!harness.LoadScene("Game")) {
         return;
     }
     harness.Step(3);
     auto* animator = harness.Find("Scene")->GetComponent<engine::Animator>();
     const std::string stem = std::string(ratio.name) + "-";
+    const Room& first = CurrentRoom();
+    Shot(harness, *host,
+         out / (stem + "floor" + std::to_string(floor) + "-layout" +
+                std::to_string(first.LayoutID()) + ".png"));
+    if (floor != 5) {
+        return;
+    }
 
     for (const char* idle :
          {"IdleWisp", "IdleBat", "IdleCandles", "IdleSpider", "IdleMouse", "IdleCreak"}) {
@@ -91,18 +98,6 @@ void ShootRooms(const std::filesystem::path& out, const Ratio& ratio) {
         std::snprintf(name, sizeof name, "change-f%02d.png", frame);
         Shot(harness, *host, out / (stem + name));
     }
-
-    std::set<int> layouts;
-    for (int walked = 0; walked < 40 && layouts.size() < 5; ++walked) {
-        const Room& room = CurrentRoom();
-        if (layouts.insert(room.LayoutID()).second) {
-            Shot(harness, *host,
-                 out / (stem + "layout" + std::to_string(room.LayoutID()) + "-room" +
-                        std::to_string(room.ID()) + ".png"));
-        }
-        Choose(room.GetValidDoor());
-        harness.Step(70);
-    }
 }
 
 } // namespace
@@ -118,7 +113,9 @@ int main(int argc, char** argv) {
     engine::Log::SetEchoToStderr(false);
     const Ratio ratios[] = {{"16x9", {1920, 1080}}, {"4x3", {1024, 768}}, {"19.5x9", {2340, 1080}}};
     for (const Ratio& ratio : ratios) {
-        ShootRooms(out, ratio);
+        for (int floor = 1; floor <= 5; ++floor) {
+            ShootRooms(out, ratio, floor);
+        }
     }
     return 0;
 }
