@@ -1,5 +1,7 @@
 #include "ui/RoadFixture.h"
 
+#include "support/ShotFolder.h"
+
 #include "core/Constants.h"
 #include "core/GameEventManager.h"
 #include "loc/Language.h"
@@ -33,22 +35,12 @@ protected:
         RoadFixture::TearDown();
         host.reset();
     }
-    static const char* Chosen() { return std::getenv("DOORSWORTH_MENU_SHOTS"); }
-    static void TearDownTestSuite() {
-        if (Chosen() == nullptr || *Chosen() == '\0') {
-            std::filesystem::remove_all(Folder());
-        }
+    static const testing::ShotFolder& Shots() {
+        static const testing::ShotFolder shots("DOORSWORTH_MENU_SHOTS", "doorsworth-menu-shots-");
+        return shots;
     }
-    static std::filesystem::path Folder() {
-        const char* chosen = Chosen();
-        std::filesystem::path folder =
-            chosen != nullptr && *chosen != '\0'
-                ? std::filesystem::path(chosen)
-                : std::filesystem::temp_directory_path() /
-                      ("doorsworth-menu-shots-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        return folder;
-    }
+    static void TearDownTestSuite() { Shots().RemoveUnlessChosen(); }
+    static std::filesystem::path Folder() { return Shots().Path(); }
     void Shoot(const std::string& name) {
         const auto path = Folder() / (name + ".png");
         harness->SetRender(true);

@@ -1,5 +1,7 @@
 #include "ui/RoadFixture.h"
 
+#include "support/ShotFolder.h"
+
 #include "core/Constants.h"
 #include "model/GameProgression.h"
 
@@ -35,22 +37,12 @@ protected:
         RoadFixture::TearDown();
         host.reset();
     }
-    static const char* Chosen() { return std::getenv("DOORSWORTH_SHOTS"); }
-    static void TearDownTestSuite() {
-        if (Chosen() == nullptr || *Chosen() == '\0') {
-            std::filesystem::remove_all(Folder());
-        }
+    static const testing::ShotFolder& Shots() {
+        static const testing::ShotFolder shots("DOORSWORTH_SHOTS", "doorsworth-road-shots-");
+        return shots;
     }
-    static std::filesystem::path Folder() {
-        const char* chosen = Chosen();
-        std::filesystem::path folder =
-            chosen != nullptr && *chosen != '\0'
-                ? std::filesystem::path(chosen)
-                : std::filesystem::temp_directory_path() /
-                      ("doorsworth-road-shots-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        return folder;
-    }
+    static void TearDownTestSuite() { Shots().RemoveUnlessChosen(); }
+    static std::filesystem::path Folder() { return Shots().Path(); }
     // Draws the next frame into NAME.png.
     void Shoot(const std::string& name) {
         const auto path = Folder() / (name + ".png");
