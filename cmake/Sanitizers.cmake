@@ -5,8 +5,16 @@ if(DOORSWORTH_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# The fuzz preset builds with clang and instruments everything for libFuzzer.
+# The tsan preset: ThreadSanitizer over everything, for the tests of the game's threads.
+option(DOORSWORTH_TSAN "Build with ThreadSanitizer" OFF)
+if(DOORSWORTH_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
+# The fuzz preset builds with clang and instruments everything for libFuzzer. Undefined
+# behaviour stops the run, so the fuzzer keeps it as a crash rather than a line in its log.
 if(DOORSWORTH_BUILD_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -23,12 +23,15 @@ target_sources(engine_audio PRIVATE
   src/audio/AudioResources.cpp
   src/audio/AudioSource.cpp
   src/audio/OggMemory.cpp
+  src/audio/OutputLimiter.cpp
 )
 target_link_libraries(engine_audio PRIVATE PkgConfig::VORBISFILE yaml-cpp)
 
 target_sources(engine_input PRIVATE
+  src/input/Gamepad.cpp
   src/input/Input.cpp
   src/input/InputScript.cpp
+  src/input/InputScriptText.cpp
   src/input/InputState.cpp
   src/input/InputSystem.cpp
   src/input/Key.cpp
@@ -39,4 +42,5 @@ target_sources(engine_sdl PRIVATE
   src/sdl/SdlGamepads.cpp
   src/sdl/SdlInput.cpp
   src/sdl/SdlInputSystem.cpp
+  src/sdl/ScriptedInputFiles.cpp
 )

@@ -7,6 +7,7 @@ find_package(nlohmann_json 3 REQUIRED)
 
 target_sources(engine_platform PRIVATE
   src/context/StateSet.cpp
+  src/platform/GameWindow.cpp
   src/platform/Log.cpp
   src/platform/Platform.cpp
   src/platform/SystemLanguage.cpp
@@ -52,4 +53,5 @@ target_sources(engine_sdl PRIVATE
   src/sdl/SdlUrlOpener.cpp
   src/sdl/SdlVersion.cpp
   src/sdl/SdlWindow.cpp
+  src/sdl/WindowPlacement.cpp
 )

@@ -32,6 +32,7 @@ target_sources(engine_ui PRIVATE
   src/ui/Selectable.cpp
   src/ui/Slider.cpp
   src/ui/Text.cpp
+  src/ui/TextFit.cpp
   src/ui/Toggle.cpp
   src/ui/UiComponents.cpp
   src/ui/UiRenderLayer.cpp

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/RoomSounds.h"
+#include "audio/SoundStage.h"
 #include "core/GameEventManager.h"
 
 #include "engine/core/GameObject.h"
@@ -33,7 +34,7 @@ void AudioDidoz::OnDestroy() {
 
 void AudioDidoz::OnDidozFootstep() {
     if (footsteps) {
-        footsteps->PlayNextRandomSound();
+        footsteps->PlayNextRandomSoundAt(SoundStage::DidozPan()); // under him as he walks
     }
 }
 

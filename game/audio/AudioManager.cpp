@@ -3,6 +3,7 @@
 #include "audio/AudioMenus.h"
 #include "audio/BossAudioTable.h"
 #include "audio/RoomSounds.h"
+#include "audio/SoundStage.h"
 #include "core/Constants.h"
 #include "core/GameEventManager.h"
 #include "core/GameServices.h"
@@ -256,7 +257,7 @@ void AudioManager::OnCorrectDoorSelected(Door door, int roomID) {
                                                              : RoomSounds::List::CorrectLeft);
     if (auto clip = ClipForRoom(clips, roomID,
                                 door == Door::Right ? "CorrectRightClips" : "CorrectLeftClips")) {
-        source->PlayOneShot(std::move(clip), 1.0f);
+        source->PlayOneShotAt(std::move(clip), 1.0f, SoundStage::DoorPan(door));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/RoomSounds.h"
+#include "audio/SoundStage.h"
 #include "core/Constants.h"
 #include "core/GameEventManager.h"
 #include "core/UnseededRandom.h"
@@ -44,13 +45,15 @@ void AudioRoom::OnDestroy() {
 
 void AudioRoom::OnDoorOpen() {
     if (openDoor) {
-        openDoor->PlayNextRandomSound();
+        const SoundStage* stage = SoundStage::Current();
+        const auto door = stage != nullptr ? stage->ChosenDoor() : std::nullopt;
+        openDoor->PlayNextRandomSoundAt(door ? SoundStage::DoorPan(*door) : 0.0f);
     }
 }
 
 void AudioRoom::OnDidozAfraid() {
     if (didozAfraid) {
-        didozAfraid->PlayNextRandomSound();
+        didozAfraid->PlayNextRandomSoundAt(SoundStage::DidozPan());
     }
 }
 

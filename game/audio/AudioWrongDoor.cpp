@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "audio/ClipListField.h"
 #include "audio/RoomSounds.h"
+#include "audio/SoundStage.h"
 #include "core/GameEventManager.h"
 
 namespace doorsworth {
@@ -24,7 +25,8 @@ void AudioWrongDoor::OnDestroy() {
 
 void AudioWrongDoor::OnDidozAfraid() {
     if (sound) {
-        sound->PlayNextRandomSound();
+        // From behind the door the figure stands in.
+        sound->PlayNextRandomSoundAt(SoundStage::PanAt(Object().GetTransform().Position()));
     }
 }
 

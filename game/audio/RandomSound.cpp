@@ -16,6 +16,14 @@ void RandomSound::PlayNextRandomSound() {
     source->PlayOneShot(bag_.PickNext(), volumeScale_);
 }
 
+void RandomSound::PlayNextRandomSoundAt(float pan) {
+    engine::AudioSource* source = source_.Get();
+    if (bag_.Count() <= 0 || source == nullptr) {
+        return;
+    }
+    source->PlayOneShotAt(bag_.PickNext(), volumeScale_, pan);
+}
+
 void RandomSound::PlayLoopingSound() {
     engine::AudioSource* source = source_.Get();
     if (bag_.Count() <= 0) {

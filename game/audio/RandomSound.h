@@ -27,6 +27,8 @@ public:
     // A one-shot of the next clip on the source, at the source's volume times volumeScale.
     // Draws nothing when there is no clip or no source.
     void PlayNextRandomSound();
+    // The same, placed in the stereo field (-1 left .. 1 right) whatever the source's pan.
+    void PlayNextRandomSoundAt(float pan);
     // Makes the next clip the source's own looping clip and starts it.
     void PlayLoopingSound();
     bool IsPlaying() const;

@@ -15,4 +15,5 @@ target_sources(game_audio PRIVATE
   audio/RandomSound.cpp
   audio/RoomSounds.cpp
   audio/SoundPlayer.cpp
+  audio/SoundStage.cpp
 )

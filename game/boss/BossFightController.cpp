@@ -6,6 +6,7 @@
 #include "core/GameEventManager.h"
 #include "core/Prefs.h"
 #include "input/InputAppleTV.h"
+#include "input/InputGamepad.h"
 #include "input/InputKeyboard.h"
 #include "input/InputMouse.h"
 #include "input/Inputs.h"
@@ -146,6 +147,8 @@ engine::Routine BossFightController::LoadBossScene(BossInfo info) {
     } else {
         Object().AddComponent<InputMouse>();
         Object().AddComponent<InputKeyboard>();
+        // A player with only a pad fights with its d-pad or stick, as in the rooms.
+        Object().AddComponent<InputGamepad>();
     }
 
     if (object != nullptr) {

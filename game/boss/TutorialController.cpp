@@ -29,11 +29,6 @@ void TutorialController::ShowTutorialStep(int step) {
             intro->Play(EMPTY_STATE_NAME, 0, 0.0f);
         }
         GameEventManager::Instance().DispatchAnimationCompleted(INTRO_ANIM_NAME);
-        // Where the panel is the navigator's current menu, it is closed with it.
-        Menus& menus = Menus::Instance();
-        if (menus.CurrentMenu() != nullptr && menus.CurrentMenu() == panel.Get()) {
-            menus.CloseCurrentMenu();
-        }
         return;
     }
     SetText(("TutorialStep" + std::to_string(currentStep)).c_str());
@@ -49,13 +44,29 @@ void TutorialController::ShowTutorialPanel() {
     }
 }
 
+bool TutorialController::PanelIsCurrentMenu() const {
+    const engine::GameObject* menu = Menus::Instance().CurrentMenu();
+    return menu != nullptr && menu == panel.Get();
+}
+
 void TutorialController::ShowSkipButton() {
-    if (engine::GameObject* button = nextButton.Get()) {
-        button->SetActive(true);
+    engine::GameObject* button = nextButton.Get();
+    if (button == nullptr || button->ActiveSelf()) {
+        return;
+    }
+    button->SetActive(true);
+    // The panel was listed before its button showed: list it again, so the keys and the pad
+    // reach the button (and the focus lands on it).
+    if (PanelIsCurrentMenu()) {
+        Menus::Instance().UpdateSelectableButtonsList();
     }
 }
 
 void TutorialController::HideTutorialPanel() {
+    // A hidden current menu would still hold the arrow keys back from the fight.
+    if (PanelIsCurrentMenu()) {
+        Menus::Instance().CloseCurrentMenu();
+    }
     if (engine::GameObject* shown = panel.Get()) {
         shown->SetActive(false);
     }

@@ -12,6 +12,8 @@ namespace doorsworth {
 // The tutorial boss's explanations, on the "BossObject" of its scene: its intro shows three
 // panels in turn (animation events), the player may skip through them, and skipping past the
 // last ends the intro at once so that the fight begins. Explanations only ever move forward.
+// The panel is a menu of the scene, so its skip button answers Enter and the pad's A too; it
+// stops being the current menu when it hides, leaving the arrows to the fight.
 // When Didoz wins it shows the closing words.
 class TutorialController : public engine::Component {
 public:
@@ -38,6 +40,8 @@ public:
     engine::Weak<engine::Text> text;
 
 private:
+    bool PanelIsCurrentMenu() const;
+
     void SetText(const char* tag);
 
     int currentStep = 0;

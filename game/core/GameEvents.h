@@ -57,4 +57,5 @@
     EVENT(AnimationSkipped, (), ())                                                                \
     EVENT(GooglePlayLogin, (), ())                                                                 \
     EVENT(GooglePlayLogout, (), ())                                                                \
-    EVENT(RestartTimer, (), ())
+    EVENT(RestartTimer, (), ())                                                                    \
+    EVENT(LanguageChanged, (), ())

@@ -1,11 +1,15 @@
 #include "core/Logger.h"
 
 #include "core/GameServices.h"
+#include "core/Utf8.h"
 
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 
 #include <ctime>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace doorsworth {
 
@@ -25,16 +29,6 @@ State& Current() {
     return GameServices::Current().State().Get<Held>().state;
 }
 
-std::string ToUpper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return upper;
-}
-
 // The first `count` characters of UTF-8 text; a cut by bytes could split one in two.
 std::string_view FirstCharacters(std::string_view text, std::size_t count) {
     std::size_t end = 0;
@@ -47,10 +41,36 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count) {
     return text.substr(0, end);
 }
 
-// Inlined into each severity operation so that the stack it records starts at its caller.
-[[gnu::always_inline]] inline void Emit(LogLevel level, engine::LogChannel channel,
-                                        std::string_view filter, std::string_view message) {
-    Logger::AddLog(message, filter, level);
+// The logger's state belongs to the main thread (the thread that starts the program). A record
+// logged on any other thread (a loader, the audio thread) waits in this queue until the main
+// thread next records or reads the logs; it is then filed and written in the order it came,
+// with the frame it is filed in.
+struct Pending {
+    std::string text;
+    std::string filter;
+    LogLevel level;
+    engine::LogChannel channel;
+    engine::StackCapture stack;
+};
+
+struct PendingQueue {
+    std::mutex mutex;
+    std::vector<Pending> records;
+};
+
+PendingQueue& Queue() {
+    static PendingQueue queue;
+    return queue;
+}
+
+const std::thread::id MAIN_THREAD = std::this_thread::get_id();
+
+bool OnMainThread() {
+    return std::this_thread::get_id() == MAIN_THREAD;
+}
+
+void Write(LogLevel level, engine::LogChannel channel, std::string_view filter,
+           std::string_view message) {
     if (Logger::CheckLogLevel(level) && Logger::CheckLogFilter(message, filter, level)) {
         std::string line = Logger::GetTimeStamp();
         line += " | ";
@@ -61,6 +81,40 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count) {
         line += message;
         engine::Log::Write(channel, line);
     }
+}
+
+void FileOtherThreadsRecords() {
+    std::vector<Pending> taken;
+    {
+        std::lock_guard lock(Queue().mutex);
+        taken.swap(Queue().records);
+    }
+    for (Pending& record : taken) {
+        Current().logs.emplace_back(record.text, record.filter, Logger::GetTimeStamp(),
+                                    Logger::GetFrameStamp(), record.level, record.stack);
+        Logger::ResizeQueue();
+        Write(record.level, record.channel, record.filter, record.text);
+    }
+}
+
+// Inlined into each severity operation so that the stack it records starts at its caller.
+[[gnu::always_inline]] inline void Emit(LogLevel level, engine::LogChannel channel,
+                                        std::string_view filter, std::string_view message) {
+    if (!OnMainThread()) {
+        Pending record{std::string(message), std::string(filter), level, channel,
+                       engine::StackCapture::Capture(1)};
+        std::lock_guard lock(Queue().mutex);
+        std::vector<Pending>& records = Queue().records;
+        // Nobody on the main thread logging for a long while: keep the newest, as the queue of
+        // records does.
+        if (records.size() >= static_cast<std::size_t>(Logger::DEFAULT_LOGLIMIT)) {
+            records.erase(records.begin());
+        }
+        records.push_back(std::move(record));
+        return;
+    }
+    Logger::AddLog(message, filter, level);
+    Write(level, channel, filter, message);
     engine::StackCapture::KeepFrame();
 }
 } // namespace
@@ -103,7 +157,7 @@ void Logger::ConfigureFilter(std::string_view filter, LogLevel filterLevel) {
         exact->second = filterLevel;
         return;
     }
-    filters[ToUpper(filter)] = filterLevel;
+    filters[Utf8::ToUpper(filter)] = filterLevel;
 }
 
 void Logger::RemoveFilter(std::string_view filter) {
@@ -132,10 +186,12 @@ int Logger::GetLogsLimit() {
 }
 
 const std::deque<Log>& Logger::GetLogs() {
+    FileOtherThreadsRecords();
     return Current().logs;
 }
 
 void Logger::ClearLogs() {
+    FileOtherThreadsRecords();
     Current().logs.clear();
 }
 
@@ -167,6 +223,7 @@ bool Logger::CheckLogFilter(std::string_view log, std::string_view logFilter, Lo
 }
 
 void Logger::AddLog(std::string_view logText, std::string_view logFilter, LogLevel level) {
+    FileOtherThreadsRecords();
     Current().logs.emplace_back(std::string(logText), std::string(logFilter), GetTimeStamp(),
                                 GetFrameStamp(), level, GetStackTrace());
     ResizeQueue();

@@ -23,7 +23,10 @@ namespace doorsworth {
 //     Logger::ConfigureFilter("PREFS", LogLevel::LOG_INFO);
 //     Logger::Info("PREFS", "saved");   // 17:03:12 | 812 | PREFS : saved
 //
-// Main thread only. The state lives for the process; Reset puts it back as at start (tests).
+// The severity operations may be called from any thread: a record from a thread other than the
+// main one is queued and filed (and written) when the main thread next logs or reads the logs.
+// Everything else is main thread only. The state lives for the process; Reset puts it back as at
+// start (tests).
 class Logger {
 public:
     static constexpr int DEFAULT_LOGLIMIT = 5000;

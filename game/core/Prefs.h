@@ -60,6 +60,9 @@ public:
     virtual std::vector<std::optional<std::string>> GetKeys() = 0;
     // Reads the persisted state again, dropping what is in memory.
     virtual void Reload() = 0;
+    // True when this run keeps its changes to itself because another program holds the save
+    // folder (a second copy of the game); the main menu says so.
+    virtual bool SavingDisabled() const { return false; }
 
     // One game action that changes several entries (a door press counts the door and whether
     // it was right) as one change: while a Group lives, setters change the entries in memory

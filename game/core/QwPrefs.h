@@ -54,7 +54,7 @@ public:
     // release the save folder before it runs without saving.
     static constexpr std::chrono::milliseconds LOCK_WAIT{3000};
     // True when another process held the save folder: nothing this store changes is saved.
-    bool SavingDisabled() const { return lock_ == Lock::Busy; }
+    bool SavingDisabled() const override { return lock_ == Lock::Busy; }
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
     // The time the read retries are paced by (tests step it by hand).
     void SetClock(Clock clock) { clock_ = std::move(clock); }

@@ -9,5 +9,6 @@ target_sources(game_core PRIVATE
   core/QwPrefs.cpp
   core/SaveFile.cpp
   core/SaveFilePair.cpp
+  core/StoredRange.cpp
   core/Utf8.cpp
 )

@@ -1,9 +1,8 @@
 #include "input/InputKeyboard.h"
 
 #include "core/GameEventManager.h"
+#include "input/DirectionKeys.h"
 #include "input/Inputs.h"
-
-#include "engine/input/Input.h"
 
 namespace doorsworth {
 
@@ -11,9 +10,9 @@ void InputKeyboard::Update() {
     if (!Inputs::Enabled || Inputs::IsMenuOpen()) {
         return;
     }
-    if (engine::Input::GetKeyDown(engine::Key::LeftArrow)) {
+    if (DirectionKeys::WentDown(Direction::Left)) {
         GameEventManager::Instance().DispatchLeft();
-    } else if (engine::Input::GetKeyDown(engine::Key::RightArrow)) {
+    } else if (DirectionKeys::WentDown(Direction::Right)) {
         GameEventManager::Instance().DispatchRight();
     }
 }

@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "core/GameEventManager.h"
 #include "input/DefaultMenuSource.h"
+#include "input/DirectionKeys.h"
 #include "input/Inputs.h"
 #include "input/MenuNavigator.h"
 
@@ -19,19 +20,6 @@ namespace {
 using engine::GamepadButton;
 using engine::Input;
 using engine::Key;
-
-Key KeyOf(Direction direction) {
-    switch (direction) {
-    case Direction::Up:
-        return Key::UpArrow;
-    case Direction::Down:
-        return Key::DownArrow;
-    case Direction::Left:
-        return Key::LeftArrow;
-    default:
-        return Key::RightArrow;
-    }
-}
 
 GamepadButton PadOf(Direction direction) {
     switch (direction) {
@@ -93,6 +81,11 @@ void InputMenu::BackOrDefaultMenu() {
     }
 }
 
+bool InputMenu::BackKeyListens() {
+    const MenuNavigator* navigator = MenuNavigator::Current();
+    return Inputs::Enabled || (navigator != nullptr && navigator->ShowsResults());
+}
+
 void InputMenu::Start() {
     engine::GameObject::DontDestroyOnLoad(Object());
 }
@@ -108,8 +101,8 @@ bool InputMenu::PadMoved(Direction direction, float now) const {
 }
 
 bool InputMenu::Moved(Direction direction, float now) const {
-    const Key key = KeyOf(direction);
-    const bool held = Input::GetKey(key) && now - lastInputTime > REPEAT_INPUT_TIME_FOR_HELD_KEYS;
+    const bool held =
+        DirectionKeys::Held(direction) && now - lastInputTime > REPEAT_INPUT_TIME_FOR_HELD_KEYS;
     bool axis = false;
     switch (direction) {
     case Direction::Up:
@@ -125,7 +118,8 @@ bool InputMenu::Moved(Direction direction, float now) const {
         axis = horizontal > 0.0f;
         break;
     }
-    return Input::GetKeyDown(key) || held || (axis && mouseDown) || PadMoved(direction, now);
+    return DirectionKeys::WentDown(direction) || held || (axis && mouseDown) ||
+           PadMoved(direction, now);
 }
 
 void InputMenu::Publish(Direction direction, float now) {
@@ -188,7 +182,7 @@ void InputMenu::Update() {
                       state.GetGamepadButtonDown(GamepadButton::B) ||
                       state.GetGamepadButtonDown(GamepadButton::Back) ||
                       state.GetGamepadButtonDown(GamepadButton::Start);
-    if (Inputs::Enabled && back) {
+    if (back && BackKeyListens()) {
         BackOrDefaultMenu();
     }
 }

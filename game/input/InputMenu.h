@@ -6,11 +6,12 @@
 
 namespace doorsworth {
 
-// The menu input of every platform but the TV: the arrow keys (a held key repeats), Enter,
-// Space or Return to confirm, Escape or Backspace to back out, and a gamepad alone (d-pad or
-// left stick to move, A to confirm, B, Back or Start to back out or pause). Directions and
-// confirm become the hub's menu events while a menu is open or in the main menu, at most one
-// per frame; the back key closes the current menu or opens the scene's default one.
+// The menu input of every platform but the TV: the direction keys (the arrows, W/A/S/D and the
+// keypad's arrows: DirectionKeys; a held key repeats), Enter, Space or Return to confirm,
+// Escape or Backspace to back out, and a gamepad alone (d-pad or left stick to move, A to confirm,
+// B, Back or Start to back out or pause). Directions and confirm become the hub's menu events while
+// a menu is open or in the main menu, at most one per frame; the back key closes the current menu
+// or opens the scene's default one.
 //
 // Lives on the kept "InputMenu" object for the whole run.
 class InputMenu : public engine::Component {
@@ -26,6 +27,9 @@ public:
     static bool MenuListens();
     // Back out of the current menu when there is one to back out of, else the default menu.
     static void BackOrDefaultMenu();
+    // Whether the back keys act now: while gameplay input is on, and on a results panel, whose
+    // end of play turned it off (there the back key does what its Main menu button does).
+    static bool BackKeyListens();
 
     void Start() override;
     void Update() override;

@@ -108,7 +108,7 @@ void InputMenuAppleTV::Update() {
             hub.DispatchPressSelectedButton();
         }
     }
-    if (Inputs::Enabled &&
+    if (InputMenu::BackKeyListens() &&
         (engine::Input::GetJoystickButtonDown(engine::JOYSTICK_BUTTON_PLAY_PAUSE) ||
          engine::Input::GetJoystickButtonDown(engine::JOYSTICK_BUTTON_MENU))) {
         InputMenu::BackOrDefaultMenu();

@@ -13,6 +13,9 @@ public:
     virtual bool CanGoBack() const = 0;
     virtual void Back() = 0;
     virtual void ShowQuitGamePopup() = 0;
+    // The current menu is the results of a finished challenge or super level: play has ended
+    // and gameplay input is off, yet the back key must still lead out (to the main menu).
+    virtual bool ShowsResults() const = 0;
 
     static MenuNavigator* Current();
     static void SetCurrent(MenuNavigator* navigator);

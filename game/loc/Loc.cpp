@@ -1,6 +1,8 @@
 #include "loc/Loc.h"
 
+#include "core/GameEventManager.h"
 #include "core/GameServices.h"
+#include "core/Utf8.h"
 #include "loc/ResourcesTextSource.h"
 
 #include <engine/platform/Log.h>
@@ -76,6 +78,10 @@ void Loc::SetLanguage(Language newLanguage) {
     }
     language = newLanguage;
     RefreshDictionnary();
+    // Texts already shown follow the game's own table (the options' language row).
+    if (drivesFonts) {
+        GameEventManager::Instance().DispatchLanguageChanged();
+    }
 }
 
 bool Loc::ApplyForcedLanguage(std::string_view languageName) {
@@ -124,16 +130,40 @@ std::string Loc::Get(std::string_view tag) const {
     return text != nullptr ? *text : std::string(tag);
 }
 
+std::string Loc::GetIn(Language other, std::string_view tag) const {
+    if (other == language) {
+        return Get(tag);
+    }
+    const std::optional<std::string> text =
+        source ? source->LoadText(LocFilePath(other)) : std::optional<std::string>();
+    if (!text) {
+        return std::string(tag);
+    }
+    const LocTable table = ParseTable(*text, LocFilePath(other));
+    const std::string* found = table.Find(tag);
+    return found != nullptr ? *found : std::string(tag);
+}
+
 LocTable Loc::ParseTable(std::string_view text, std::string_view sourceName) {
     LocTable table;
     // A byte-order mark left by another text editor would otherwise hide the first tag.
     while (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
     }
-    while (!text.empty()) {
+    // Lines whose bytes are not UTF-8 (a file damaged on disk or saved in another encoding) are
+    // kept with replacement marks and reported once for the whole file.
+    int damagedLines = 0;
+    int firstDamaged = 0;
+    for (int number = 1; !text.empty(); ++number) {
         const auto end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
+        std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        std::string repaired;
+        if (!Utf8::IsValid(line)) {
+            firstDamaged = damagedLines++ == 0 ? number : firstDamaged;
+            repaired = Utf8::Sanitize(line);
+            line = repaired;
+        }
 
         if (line.starts_with("#") || line.starts_with("//")) {
             continue;
@@ -152,6 +182,12 @@ LocTable Loc::ParseTable(std::string_view text, std::string_view sourceName) {
             continue;
         }
         table.Add(std::move(tag), std::move(value));
+    }
+    if (damagedLines > 0) {
+        engine::Log::Warning("Loc: " + std::string(sourceName) +
+                             " is damaged: " + std::to_string(damagedLines) +
+                             " lines are not UTF-8 text (the first is line " +
+                             std::to_string(firstDamaged) + "); shown with replacement marks");
     }
     return table;
 }

@@ -38,6 +38,9 @@ public:
 
     // The text of the tag, or the tag itself when the table lacks it.
     std::string Get(std::string_view tag) const;
+    // The text of `tag` in `other`'s own file, read afresh (the options name each language in
+    // its own words); the tag itself when that file or tag is missing.
+    std::string GetIn(Language other, std::string_view tag) const;
     std::vector<std::string> GetTags() const { return dict.Tags(); }
     const LocTable& Table() const { return dict; }
 

@@ -1,5 +1,6 @@
 #include "loc/LocText.h"
 
+#include "core/GameEventManager.h"
 #include "engine/data/ComponentRegistry.h"
 #include "loc/Loc.h"
 
@@ -19,6 +20,12 @@ void LocText::UpdateText() {
         return;
     }
     text->text = Loc::Instance().Get(locTag);
+}
+
+void LocText::Start() {
+    UpdateText();
+    languageChanged_ =
+        GameEventManager::Instance().OnLanguageChanged.Subscribe(this, &LocText::UpdateText);
 }
 
 void LocText::Describe(engine::TypeBuilder<LocText> type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EventConnection.h"
 #include "engine/data/TypeBuilderFwd.h"
 
 #include <engine/core/Component.h>
@@ -8,8 +9,8 @@
 
 namespace doorsworth {
 
-// Fills the UI text on its object with the text of `locTag` once, when it first runs. Texts
-// already shown are not refreshed when the language changes later.
+// Fills the UI text on its object with the text of `locTag` when it first runs, and again
+// whenever the game's language changes (the options' language row).
 class LocText : public engine::Component {
 public:
     // Its fields and named operations, for the ComponentRegistry.
@@ -24,7 +25,11 @@ public:
     // Nothing with an empty tag, or (with a log line) without a UI text on the object.
     void UpdateText();
 
-    void Start() override { UpdateText(); }
+    void Start() override;
+    void OnDestroy() override { languageChanged_.Disconnect(); }
+
+private:
+    EventConnection languageChanged_;
 };
 
 } // namespace doorsworth

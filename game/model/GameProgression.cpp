@@ -4,9 +4,13 @@
 #include "core/GameEventManager.h"
 #include "core/GameServices.h"
 #include "core/Prefs.h"
+#include "core/StoredRange.h"
 #include "model/GameStats.h"
 
+#include "engine/platform/Log.h"
 #include "engine/time/Time.h"
+
+#include <algorithm>
 
 namespace doorsworth {
 
@@ -67,6 +71,29 @@ std::int32_t GameProgression::NewSeed() {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(engine::Time::TickCount()));
 }
 
+std::optional<int> GameProgression::ReadChallengeLength() {
+    const auto& lengths = Constants::CHALLENGE_MODE_TIMER_SETTINGS;
+    Prefs& prefs = Prefs::Instance();
+    const std::string key = ChallengeModeAllottedTimeKey();
+    if (!prefs.HasKey(key)) {
+        return lengths[1];
+    }
+    const int stored = prefs.GetInt(key, lengths[1]);
+    if (std::ranges::find(lengths, stored) != lengths.end()) {
+        return stored;
+    }
+    engine::Log::Warning("Prefs: the saved value " + std::to_string(stored) + " of \"" + key +
+                         "\" is none of 1, 3, 5");
+    return std::nullopt;
+}
+
+int GameProgression::RoomsOfLevel(int levelId) {
+    if (levelId >= Constants::FIRST_LEVEL_ID && levelId <= Constants::NB_LEVELS) {
+        return GetStandardRoomsConfig()[static_cast<std::size_t>(levelId - 1)];
+    }
+    return levelId == Constants::SUPER_LEVEL_ID ? Constants::LEVEL_SUPER_NB_ROOMS : 0;
+}
+
 std::vector<int> GameProgression::GetStandardRoomsConfig() {
     return {Constants::LEVEL_1_NB_ROOMS, Constants::LEVEL_2_NB_ROOMS, Constants::LEVEL_3_NB_ROOMS,
             Constants::LEVEL_4_NB_ROOMS, Constants::LEVEL_5_NB_ROOMS};
@@ -90,12 +117,15 @@ void GameProgression::LoadProgression(int profileIndex) {
     if (ProfileExists(profileIndex)) {
         Prefs& prefs = Prefs::Instance();
         const int seed = prefs.GetInt(ProfileKey(profileIndex, SEED_PREFSKEY_SUFFIX), NewSeed());
-        const int current = prefs.GetInt(ProfileKey(profileIndex, CURRENT_LEVEL_ID_PREFSKEY_SUFFIX),
-                                         Constants::FIRST_LEVEL_ID);
-        const int max = prefs.GetInt(ProfileKey(profileIndex, MAX_LEVEL_ID_PREFSKEY_SUFFIX),
-                                     Constants::FIRST_LEVEL_ID);
+        const int current =
+            StoredRange::LevelId(prefs, ProfileKey(profileIndex, CURRENT_LEVEL_ID_PREFSKEY_SUFFIX),
+                                 Constants::FIRST_LEVEL_ID);
+        const int max =
+            StoredRange::LevelId(prefs, ProfileKey(profileIndex, MAX_LEVEL_ID_PREFSKEY_SUFFIX),
+                                 Constants::FIRST_LEVEL_ID);
         const int room =
-            prefs.GetInt(ProfileKey(profileIndex, MAX_ROOM_REACHED_PREFSKEY_SUFFIX), 0);
+            StoredRange::Int(prefs, ProfileKey(profileIndex, MAX_ROOM_REACHED_PREFSKEY_SUFFIX), 0,
+                             0, RoomsOfLevel(max));
         currentGameInfo = GameInfo(seed, GetStandardRoomsConfig(), max, room, current);
         return;
     }
@@ -115,7 +145,8 @@ void GameProgression::LoadInfiniteModeProgression(bool regenerate) {
     } else {
         Prefs& prefs = Prefs::Instance();
         seed = prefs.GetInt(InfiniteModeKey(SEED_PREFSKEY_SUFFIX), NewSeed());
-        room = prefs.GetInt(InfiniteModeKey(MAX_ROOM_REACHED_PREFSKEY_SUFFIX), 0);
+        room = StoredRange::Int(prefs, InfiniteModeKey(MAX_ROOM_REACHED_PREFSKEY_SUFFIX), 0, 0,
+                                MAX_ENDLESS_ROOM);
         GameEventManager::Instance().DispatchContinueGame(GameType::InfiniteMode);
     }
     currentGameInfo = GameInfo(seed, GetInfiniteModeRoomsConfig(), Constants::FIRST_LEVEL_ID, room,
@@ -193,11 +224,9 @@ void GameProgression::SetLastUsedProfile(int profileIndex) {
 
 int GameProgression::GetLastUsedProfile() const {
     Prefs& prefs = Prefs::Instance();
-    if (!prefs.HasKey(LAST_USED_PROFILE_PREFSKEY)) {
-        return NO_PROFILE_ID;
-    }
-    const int index = prefs.GetInt(LAST_USED_PROFILE_PREFSKEY, NO_PROFILE_ID);
-    return ProfileExists(index) ? index : NO_PROFILE_ID;
+    const int index = StoredRange::Int(prefs, LAST_USED_PROFILE_PREFSKEY, NO_PROFILE_ID, 1,
+                                       Constants::NB_PROFILES);
+    return index != NO_PROFILE_ID && ProfileExists(index) ? index : NO_PROFILE_ID;
 }
 
 std::optional<GameType> GameProgression::CurrentGameType() const {

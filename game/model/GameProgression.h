@@ -36,6 +36,9 @@ public:
     static constexpr const char* CHALLENGE_MODE_SELECTED_ALLOTTED_TIME = "_selectedallottedtime";
     static constexpr const char* GAME_MODE_PLAYED_AT_LEAST_ONCE_PREFIX = "gamemodeplayed_";
     static constexpr int NO_PROFILE_ID = 0;
+    // The best room of an infinite run read back from the save is trusted up to this (a door
+    // a second for eleven days), so counting on from it never overflows.
+    static constexpr int MAX_ENDLESS_ROOM = 1'000'000;
 
     static GameProgression& Instance();
     // Drops the instance so that the next use builds a new one from the store (tests, to act
@@ -106,6 +109,12 @@ public:
     static std::string InfiniteModeKey(const char* suffix);
     // "challengemode_selectedallottedtime", the challenge menu's stored length.
     static std::string ChallengeModeAllottedTimeKey();
+    // The stored challenge length: 3 minutes when none is stored, none (logged) when the stored
+    // one is not 1, 3 or 5.
+    static std::optional<int> ReadChallengeLength();
+    // The rooms of a level id as the campaign counts them (0 for the tutorial, 150 for the super
+    // level): a stored furthest room lies between 0 and this.
+    static int RoomsOfLevel(int levelId);
 
 private:
     GameProgression();

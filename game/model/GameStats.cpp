@@ -3,6 +3,7 @@
 #include "core/GameEventManager.h"
 #include "core/GameServices.h"
 #include "core/Prefs.h"
+#include "core/StoredRange.h"
 
 #include "engine/time/Time.h"
 
@@ -23,9 +24,22 @@ float Now() {
     return static_cast<float>(engine::Time::TimeSinceStart());
 }
 
+// Counters are never negative; a stored one that is reads as 0.
+std::int64_t Counter(const char* key) {
+    return StoredRange::Long(Prefs::Instance(), key, 0, 0,
+                             std::numeric_limits<std::int64_t>::max());
+}
+
+// Play times in seconds; beyond about 31 years a stored time is damage, not play.
+constexpr float MAX_STORED_SECONDS = 1e9f;
+
+float Seconds(const char* key) {
+    return StoredRange::Float(Prefs::Instance(), key, 0.0f, 0.0f, MAX_STORED_SECONDS);
+}
+
 void AddOneLong(const char* key) {
     Prefs& prefs = Prefs::Instance();
-    std::int64_t value = prefs.GetLong(key, 0);
+    std::int64_t value = Counter(key);
     if (value < std::numeric_limits<std::int64_t>::max()) {
         ++value;
     }
@@ -35,7 +49,7 @@ void AddOneLong(const char* key) {
 // The 32-bit counters stop at their maximum rather than wrap to a negative count.
 void AddOneInt(const char* key) {
     Prefs& prefs = Prefs::Instance();
-    int value = prefs.GetInt(key, 0);
+    int value = StoredRange::Int(prefs, key, 0, 0, std::numeric_limits<int>::max());
     if (value < std::numeric_limits<int>::max()) {
         ++value;
     }
@@ -92,38 +106,38 @@ void GameStats::OnAnimationSkipped() {
 }
 
 std::int64_t GameStats::GetNbOfCorrectDoorSelected() const {
-    return Prefs::Instance().GetLong(TOTAL_NB_OF_CORRECT_DOOR_SELECTED_PREFSKEY, 0);
+    return Counter(TOTAL_NB_OF_CORRECT_DOOR_SELECTED_PREFSKEY);
 }
 
 std::int64_t GameStats::GetNbOfWrongDoorSelected() const {
-    return Prefs::Instance().GetLong(TOTAL_NB_OF_WRONG_DOOR_SELECTED_PREFSKEY, 0);
+    return Counter(TOTAL_NB_OF_WRONG_DOOR_SELECTED_PREFSKEY);
 }
 
 std::int64_t GameStats::GetNbOfLeftSelected() const {
-    return Prefs::Instance().GetLong(TOTAL_NB_OF_LEFT_DOOR_SELECTED_PREFSKEY, 0);
+    return Counter(TOTAL_NB_OF_LEFT_DOOR_SELECTED_PREFSKEY);
 }
 
 std::int64_t GameStats::GetNbOfRightDoorSelected() const {
-    return Prefs::Instance().GetLong(TOTAL_NB_OF_RIGHT_DOOR_SELECTED_PREFSKEY, 0);
+    return Counter(TOTAL_NB_OF_RIGHT_DOOR_SELECTED_PREFSKEY);
 }
 
 std::int64_t GameStats::GetNbOfSkippedAnims() const {
-    return Prefs::Instance().GetLong(TOTAL_NB_OF_TIMES_SKIPPED_ANIM, 0);
+    return Counter(TOTAL_NB_OF_TIMES_SKIPPED_ANIM);
 }
 
 float GameStats::GetLongestSessionPlaytime() const {
-    return Prefs::Instance().GetFloat(LONGEST_SESSION_PLAY_TIME_PREFSKEY, 0.0f);
+    return Seconds(LONGEST_SESSION_PLAY_TIME_PREFSKEY);
 }
 
 float GameStats::GetTotalPlayTime() const {
-    return Prefs::Instance().GetFloat(TOTAL_PLAY_TIME_PREFSKEY, 0.0f);
+    return Seconds(TOTAL_PLAY_TIME_PREFSKEY);
 }
 
 void GameStats::RefreshTotalPlayTime() {
     Prefs& prefs = Prefs::Instance();
     const float now = Now();
-    const float total = prefs.GetFloat(TOTAL_PLAY_TIME_PREFSKEY, 0.0f);
-    const float last = prefs.GetFloat(PLAY_TIME_THIS_SESSION_PREFSKEY, 0.0f);
+    const float total = Seconds(TOTAL_PLAY_TIME_PREFSKEY);
+    const float last = Seconds(PLAY_TIME_THIS_SESSION_PREFSKEY);
     prefs.SetFloat(PLAY_TIME_THIS_SESSION_PREFSKEY, now);
     prefs.SetFloat(TOTAL_PLAY_TIME_PREFSKEY, now + (total - last));
     GameEventManager::Instance().DispatchUpdateSessionDuration();
@@ -132,7 +146,7 @@ void GameStats::RefreshTotalPlayTime() {
 void GameStats::ActualizeLongestSession() {
     Prefs& prefs = Prefs::Instance();
     const float now = Now();
-    if (prefs.GetFloat(LONGEST_SESSION_PLAY_TIME_PREFSKEY, 0.0f) < now) {
+    if (Seconds(LONGEST_SESSION_PLAY_TIME_PREFSKEY) < now) {
         prefs.SetFloat(LONGEST_SESSION_PLAY_TIME_PREFSKEY, now);
     }
 }

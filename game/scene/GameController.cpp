@@ -55,6 +55,8 @@ void GameController::Start() {
 
     Subscribe();
 
+    soundStage_.Watch(currentRoomView.Get(), Object().FindChild(DIDOZ_PATH));
+    SoundStage::SetCurrent(&soundStage_);
     // The room's sound players live on the kept audio object and remove themselves when the
     // next scene loads.
     engine::GameObject& audio = AudioManager::Instance().Object();
@@ -97,6 +99,9 @@ void GameController::Update() {
 }
 
 void GameController::OnDestroy() {
+    if (SoundStage::Current() == &soundStage_) {
+        SoundStage::SetCurrent(nullptr);
+    }
     if (RoomResources::Main() == roomResources.Get()) {
         RoomResources::SetMain(nullptr);
     }
@@ -155,6 +160,7 @@ void GameController::SelectDoor(Door door) {
     GameStats::Instance().OnDoorSelected(door);
     const std::string state =
         door == Door::Left ? Constants::LEFT_DOOR_ANIM : Constants::RIGHT_DOOR_ANIM;
+    soundStage_.SetChosenDoor(door);
     auto& hub = GameEventManager::Instance();
 
     // While a door opens the level has not moved on yet: it does when that state ends.

@@ -4,6 +4,7 @@
 #include "core/EventConnection.h"
 #include "input/DefaultMenuSource.h"
 #include "scene/GameTimer.h"
+#include "scene/RoomSoundStage.h"
 #include "services/RoomFacts.h"
 
 #include "engine/anim/Animator.h"
@@ -44,6 +45,7 @@ public:
     static constexpr const char* WRONG_DOOR_ANIM_SUFFIX = "Wrong";
     static constexpr const char* IDLE_ANIM = "Idle";
     static constexpr const char* ROOM_VIEW_PATH = "Rooms/ManorRoom";
+    static constexpr const char* DIDOZ_PATH = "Didoz";
 
     void Awake() override;
     void Start() override;
@@ -101,6 +103,8 @@ private:
     engine::Weak<engine::Animator> animator;
     bool processInputs = true;
     std::unique_ptr<GameTimer> timer;
+    // Where the room's sounds come from, published while the controller runs.
+    RoomSoundStage soundStage_;
     // Last, so the entries go before anything their handlers use.
     EventConnections connections_;
 };

@@ -65,8 +65,12 @@ void ProgressBar::UpdateProgressBar() {
     if (progressBarFill) {
         progressBarFill->SetFillAmount(fill);
     }
+    const float current = static_cast<float>(currentRoom) / rooms;
+    if (progressBarCurrent) {
+        progressBarCurrent->SetFillAmount(current);
+    }
     if (sliderDidoz) {
-        sliderDidoz->SetValue(static_cast<float>(currentRoom) / rooms);
+        sliderDidoz->SetValue(current);
     }
 }
 
@@ -86,6 +90,7 @@ void ProgressBar::OnCurrentRoomTransitionCompleted(int roomID) {
 void ProgressBar::Describe(engine::TypeBuilder<ProgressBar> type) {
     type.Field("ctrl", &ProgressBar::ctrl)
         .Field("progressBarFill", &ProgressBar::progressBarFill)
+        .Field("progressBarCurrent", &ProgressBar::progressBarCurrent)
         .Field("sliderDidoz", &ProgressBar::sliderDidoz)
         .Field("iconDora", &ProgressBar::iconDora);
 }

@@ -18,7 +18,9 @@ class Level;
 // The campaign's progress along the current floor: Didoz's marker for the rooms passed since
 // the last restart, a fill for the furthest room reached (full on floors already done) and the
 // goal icon at the bar's right end. Outside the campaign it removes its object at once.
-// References are set up with the scene and point into it.
+// A second fill, in its own tone over the first, may show the current run, so a replayed
+// floor reads as "this far now, that far before" rather than as a full bar.
+// References are set up with the scene and point into it; progressBarCurrent may be unset.
 class ProgressBar : public engine::Component {
 public:
     // Its fields and named operations, for the ComponentRegistry.
@@ -38,6 +40,7 @@ public:
 
     engine::Weak<GameController> ctrl;
     engine::Weak<engine::Image> progressBarFill;
+    engine::Weak<engine::Image> progressBarCurrent;
     engine::Weak<engine::Slider> sliderDidoz;
     engine::Weak<engine::GameObject> iconDora;
 

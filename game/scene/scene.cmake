@@ -16,6 +16,7 @@ target_sources(game_scene PRIVATE
   scene/ProgressBar.cpp
   scene/RandomEvent.cpp
   scene/RoomResources.cpp
+  scene/RoomSoundStage.cpp
   scene/RoomView.cpp
   scene/SceneComponents.cpp
   scene/SceneExtensionLoader.cpp

@@ -47,13 +47,11 @@ int ChallengeMenu::ShownMinutes() const {
 }
 
 void ChallengeMenu::OnEnable() {
-    const int stored =
-        Prefs::Instance().GetInt(GameProgression::ChallengeModeAllottedTimeKey(),
-                                 Constants::CHALLENGE_MODE_TIMER_SETTINGS[DEFAULT_SETTING_INDEX]);
-    indexOfDisplayedSetting = GetAllottedTimeIndex(stored);
+    const std::optional<int> stored = GameProgression::ReadChallengeLength();
+    indexOfDisplayedSetting = stored ? GetAllottedTimeIndex(*stored) : DEFAULT_SETTING_INDEX;
     // A faulty stored value is shown as the default and stays in the store until the player
     // picks a length.
-    writeOnClose_ = ShownMinutes() == stored;
+    writeOnClose_ = stored.has_value();
     GameProgression::Instance().CurrentGameInfo().ChallengeModeAllottedTime = ShownMinutes();
     DrawInfo();
 }

@@ -1,5 +1,6 @@
 #include "screens/HelpMenu.h"
 
+#include "core/GameEventManager.h"
 #include "loc/Loc.h"
 
 #include "engine/platform/Platform.h"
@@ -17,6 +18,8 @@ void HelpMenu::Describe(engine::TypeBuilder<HelpMenu> type) {
 }
 
 void HelpMenu::Start() {
+    languageChanged_ =
+        GameEventManager::Instance().OnLanguageChanged.Subscribe(this, &HelpMenu::Refresh);
     Refresh();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/EventConnection.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
 #include "engine/data/ComponentRegistry.h"
@@ -30,6 +32,9 @@ public:
     engine::Weak<engine::Text> helpText;
     engine::Weak<engine::Text> stepText;
     int index = 0;
+
+private:
+    EventConnection languageChanged_;
 };
 
 } // namespace doorsworth

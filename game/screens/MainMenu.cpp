@@ -5,10 +5,13 @@
 #include "input/Inputs.h"
 #include "model/GameInfo.h"
 #include "model/GameProgression.h"
+#include "screens/MainMenuPrompts.h"
 #include "services/InGameMessage.h"
 #include "ui/Menus.h"
 
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace doorsworth {
 
@@ -16,10 +19,20 @@ void MainMenu::Describe(engine::TypeBuilder<MainMenu> type) {
     type.Field("modeSelectionMenu", &MainMenu::modeSelectionMenu)
         .Field("animator", &MainMenu::animator)
         .Field("inGameMessagePopup", &MainMenu::inGameMessagePopup)
-        .Operation("OnClickPlay", &MainMenu::OnClickPlay);
+        .Operation("OnClickPlay", &MainMenu::OnClickPlay)
+        .Operation("RateApp", &MainMenu::RateApp)
+        .Operation("ShowLeaderboard", &MainMenu::ShowLeaderboard)
+        .Operation("ShowAchievements", &MainMenu::ShowAchievements);
 }
 
 void MainMenu::Start() {
+    const int height = engine::Screen::Height();
+    if (height > 0 && static_cast<float>(engine::Screen::Width()) / static_cast<float>(height) >
+                          Constants::ASPECT_RATIO_1080) {
+        if (auto* column = Object().GetComponent<engine::VerticalLayoutGroup>()) {
+            column->padding.left = WIDE_SCREEN_LEFT_PADDING;
+        }
+    }
     auto& hub = GameEventManager::Instance();
     connections_.Add(hub.OnNewGame.Subscribe(this, &MainMenu::TriggerIntroAnim));
     connections_.Add(hub.OnNewGame.Subscribe(this, &MainMenu::HideCanvas));
@@ -28,8 +41,10 @@ void MainMenu::Start() {
             button->onClick.AddListener([] { Menus::Instance().ShowQuitGamePopup(); });
         }
     }
-    // At most one question a visit: the rate, tell-a-friend and skip-hint prompts go first
-    // when they are due, and only without one does the menu ask the server for its message.
+    // At most one question a visit, and the server's message only when none was due.
+    if (MainMenuPrompts::AskOneIfDue()) {
+        return;
+    }
     StartRoutine(InGameMessage::GetNextMessageToDisplay(
         [popup = inGameMessagePopup](const std::string& message) {
             if (InGameMessagePopup* shown = popup.Get()) {
@@ -82,6 +97,10 @@ void MainMenu::OnClickPlay() {
 
 void MainMenu::GotoCampaignScene() {
     Menus::GotoScene(CampaignScene(GameProgression::Instance().CurrentGameInfo()));
+}
+
+void MainMenu::RateApp() {
+    MainMenuPrompts::RateApp();
 }
 
 void MainMenu::TriggerIntroAnim(GameType) {

@@ -21,14 +21,17 @@ namespace doorsworth {
 // mode selection panel; until the scene has one it resumes the last campaign profile where it
 // stands (its floor, or its boss when every room of the floor is passed).
 //
-// When it starts and no question is due, it asks the game's web server for the day's message
-// and shows it in `inGameMessagePopup`; the check ends with the menu.
+// When it starts it asks at most one question (MainMenuPrompts); when none is due, it asks the
+// game's web server for the day's message and shows it in `inGameMessagePopup`; the check ends
+// with the menu. On screens wider than 16:9 a vertical layout group on the panel, if it has
+// one, moves its column 25 units to the left.
 class MainMenu : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<MainMenu> type);
 
     static constexpr const char* QUIT_BUTTON_NAME = "ButtonQuit";
     static constexpr const char* NEW_GAME_TRIGGER = "PlayNewGameAnim";
+    static constexpr int WIDE_SCREEN_LEFT_PADDING = -25;
 
     void Start() override;
     void OnDestroy() override;
@@ -36,6 +39,10 @@ public:
     void OnClickPlay();
     // Opens the scene the current campaign profile stands in (the tutorial for a new game).
     static void GotoCampaignScene();
+    void RateApp();
+    // The platform's leaderboards and achievements are not offered from this panel.
+    void ShowLeaderboard() {}
+    void ShowAchievements() {}
     void TriggerIntroAnim(GameType gameType);
     void HideCanvas(GameType gameType);
 

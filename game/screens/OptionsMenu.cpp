@@ -2,14 +2,21 @@
 
 #include "audio/AudioManager.h"
 #include "core/Constants.h"
+#include "core/GameEventManager.h"
 #include "core/Prefs.h"
+#include "loc/Loc.h"
+#include "screens/DesktopOptions.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace doorsworth {
 
@@ -19,7 +26,15 @@ void OptionsMenu::Describe(engine::TypeBuilder<OptionsMenu> type) {
         .Field("vibrationToggle", &OptionsMenu::vibrationToggle)
         .Field("showFakeButtonsToggle", &OptionsMenu::showFakeButtonsToggle)
         .Operation("ToggleVibrationsMode", &OptionsMenu::ToggleVibrationsMode)
-        .Operation("ToggleShowFakeButtons", &OptionsMenu::ToggleShowFakeButtons);
+        .Field("fullscreenToggle", &OptionsMenu::fullscreenToggle)
+        .Field("vsyncToggle", &OptionsMenu::vsyncToggle)
+        .Field("reduceFlashingToggle", &OptionsMenu::reduceFlashingToggle)
+        .Field("pauseOnFocusLossToggle", &OptionsMenu::pauseOnFocusLossToggle)
+        .Field("languageText", &OptionsMenu::languageText)
+        .Field("desktopOptions", &OptionsMenu::desktopOptions)
+        .Operation("ToggleShowFakeButtons", &OptionsMenu::ToggleShowFakeButtons)
+        .Operation("PreviousLanguage", &OptionsMenu::PreviousLanguage)
+        .Operation("NextLanguage", &OptionsMenu::NextLanguage);
 }
 
 float OptionsMenu::DBToPercent(float db) {
@@ -67,6 +82,27 @@ void OptionsMenu::Start() {
     if (engine::Toggle* fake = showFakeButtonsToggle.Get()) {
         fake->onValueChanged.AddListener([this](bool) { ToggleShowFakeButtons(); });
     }
+    for (auto [toggle, handler] :
+         {std::pair{&fullscreenToggle, &OptionsMenu::ToggleFullscreen},
+          std::pair{&vsyncToggle, &OptionsMenu::ToggleVsync},
+          std::pair{&reduceFlashingToggle, &OptionsMenu::ToggleReduceFlashing},
+          std::pair{&pauseOnFocusLossToggle, &OptionsMenu::TogglePauseOnFocusLoss}}) {
+        if (engine::Toggle* control = toggle->Get()) {
+            control->onValueChanged.AddListener([this, handler](bool) { (this->*handler)(); });
+        }
+    }
+    connections_.Add(GameEventManager::Instance().OnLanguageChanged.Subscribe(
+        this, &OptionsMenu::OnLanguageChanged));
+    fullscreenListener = engine::GameWindow::AddFullscreenListener(
+        [self = engine::Weak<OptionsMenu>(this)](bool fullscreen) {
+            if (OptionsMenu* menu = self.Get()) {
+                menu->OnWindowFullscreen(fullscreen);
+            }
+        });
+    if (engine::GameObject* desktop = desktopOptions.Get();
+        desktop != nullptr && engine::Platform::Current() != engine::PlatformId::Standalone) {
+        desktop->SetActive(false);
+    }
     Init();
     if (engine::SceneManager::ActiveSceneName() != Constants::SceneBossFight) {
         // The toggle with its row, label included.
@@ -91,6 +127,125 @@ void OptionsMenu::Init() {
     if (engine::Toggle* fake = showFakeButtonsToggle.Get()) {
         fake->SetIsOn(prefs.GetBool(Constants::KEY_FAKE_BUTTONS, true));
     }
+    if (engine::Toggle* toggle = fullscreenToggle.Get()) {
+        toggle->SetIsOn(DesktopOptions::Fullscreen());
+    }
+    if (engine::Toggle* toggle = vsyncToggle.Get()) {
+        toggle->SetIsOn(DesktopOptions::Vsync());
+    }
+    if (engine::Toggle* toggle = reduceFlashingToggle.Get()) {
+        toggle->SetIsOn(prefs.GetBool(DesktopOptions::KEY_REDUCE_FLASHING, false));
+    }
+    if (engine::Toggle* toggle = pauseOnFocusLossToggle.Get()) {
+        toggle->SetIsOn(DesktopOptions::PauseOnFocusLoss());
+    }
+    languageChoice = StoredLanguageChoice();
+    ShowLanguage();
+}
+
+void OptionsMenu::OnDestroy() {
+    connections_.Clear();
+    if (fullscreenListener != 0) {
+        engine::GameWindow::RemoveListener(fullscreenListener);
+        fullscreenListener = 0;
+    }
+}
+
+void OptionsMenu::OnWindowFullscreen(bool fullscreen) {
+    if (engine::Toggle* toggle = fullscreenToggle.Get(); toggle && toggle->IsOn() != fullscreen) {
+        toggle->SetIsOn(fullscreen);
+    }
+}
+
+void OptionsMenu::ToggleFullscreen() {
+    engine::Toggle* toggle = fullscreenToggle.Get();
+    if (toggle != nullptr && !DesktopOptions::SetFullscreen(toggle->IsOn())) {
+        // Refused: the toggle shows what the window is.
+        toggle->SetIsOn(DesktopOptions::Fullscreen());
+    }
+}
+
+void OptionsMenu::ToggleVsync() {
+    engine::Toggle* toggle = vsyncToggle.Get();
+    if (toggle != nullptr && !DesktopOptions::SetVsync(toggle->IsOn())) {
+        toggle->SetIsOn(DesktopOptions::Vsync());
+    }
+}
+
+void OptionsMenu::ToggleReduceFlashing() {
+    if (engine::Toggle* toggle = reduceFlashingToggle.Get()) {
+        Prefs::Instance().SetBool(DesktopOptions::KEY_REDUCE_FLASHING, toggle->IsOn());
+    }
+}
+
+void OptionsMenu::TogglePauseOnFocusLoss() {
+    if (engine::Toggle* toggle = pauseOnFocusLossToggle.Get()) {
+        DesktopOptions::SetPauseOnFocusLoss(toggle->IsOn());
+    }
+}
+
+int OptionsMenu::StoredLanguageChoice() {
+    Prefs& prefs = Prefs::Instance();
+    if (!prefs.HasKey(DesktopOptions::KEY_FORCE_LANGUAGE)) {
+        return 0;
+    }
+    const std::string name = prefs.GetString(DesktopOptions::KEY_FORCE_LANGUAGE, "");
+    for (std::size_t i = 1; i < LANGUAGE_CHOICES.size(); ++i) {
+        if (LanguageName(*LANGUAGE_CHOICES[i]) == name) {
+            return static_cast<int>(i);
+        }
+    }
+    // Another language named in the save still reads its file (English for most); the row
+    // cannot show it, so it shows the device's.
+    engine::Log::Plain("Options: forceLanguage \"" + name + "\" is not one of the choices");
+    return 0;
+}
+
+void OptionsMenu::ApplyLanguageChoice(int choice) {
+    const int count = static_cast<int>(LANGUAGE_CHOICES.size());
+    choice = (choice % count + count) % count;
+    Prefs& prefs = Prefs::Instance();
+    Language language = Loc::SystemLanguage();
+    if (const std::optional<Language> chosen = LANGUAGE_CHOICES[static_cast<std::size_t>(choice)]) {
+        language = *chosen;
+        prefs.SetString(DesktopOptions::KEY_FORCE_LANGUAGE, std::string(LanguageName(language)));
+    } else {
+        prefs.DeleteKey(DesktopOptions::KEY_FORCE_LANGUAGE);
+    }
+    Loc::Instance().SetLanguage(language);
+}
+
+std::string OptionsMenu::LanguageChoiceName(int choice) {
+    const int count = static_cast<int>(LANGUAGE_CHOICES.size());
+    choice = (choice % count + count) % count;
+    const std::optional<Language> language = LANGUAGE_CHOICES[static_cast<std::size_t>(choice)];
+    if (!language) {
+        return Loc::Instance().Get("LanguageSystem");
+    }
+    return Loc::Instance().GetIn(*language, "LanguageName" + std::string(LanguageName(*language)));
+}
+
+void OptionsMenu::ShowLanguage() {
+    if (engine::Text* text = languageText.Get()) {
+        text->text = LanguageChoiceName(languageChoice);
+        // A Chinese name on a Latin screen needs the Chinese font first.
+        const bool chinese = LANGUAGE_CHOICES[static_cast<std::size_t>(languageChoice)] ==
+                             Language::ChineseSimplified;
+        text->font = chinese ? Loc::CJK_FONT : "";
+    }
+}
+
+void OptionsMenu::PreviousLanguage() {
+    const int count = static_cast<int>(LANGUAGE_CHOICES.size());
+    languageChoice = (languageChoice + count - 1) % count;
+    ApplyLanguageChoice(languageChoice);
+    ShowLanguage();
+}
+
+void OptionsMenu::NextLanguage() {
+    languageChoice = (languageChoice + 1) % static_cast<int>(LANGUAGE_CHOICES.size());
+    ApplyLanguageChoice(languageChoice);
+    ShowLanguage();
 }
 
 void OptionsMenu::SetSfxVolume(float sfxVolume) {

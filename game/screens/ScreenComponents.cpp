@@ -1,5 +1,7 @@
 #include "screens/ScreenComponents.h"
 
+#include "screens/AchievementsMenu.h"
+#include "screens/AchievementsScreenLink.h"
 #include "screens/CampaignMenu.h"
 #include "screens/ChallengeMenu.h"
 #include "screens/ChallengeResultsMenu.h"
@@ -10,6 +12,9 @@
 #include "screens/OpenPanel.h"
 #include "screens/OptionsMenu.h"
 #include "screens/PauseMenu.h"
+#include "screens/RecordsMenu.h"
+#include "screens/SavingNotice.h"
+#include "screens/StatsMenu.h"
 #include "screens/SuperResultsMenu.h"
 
 #include "engine/data/ComponentRegistry.h"
@@ -18,6 +23,8 @@ namespace doorsworth {
 
 void RegisterScreenComponents() {
     using engine::ComponentRegistry;
+    ComponentRegistry::Register<AchievementsMenu>("AchievementsMenu");
+    ComponentRegistry::Register<AchievementsScreenLink>("AchievementsScreenLink");
     ComponentRegistry::Register<CampaignMenu>("CampaignMenu");
     ComponentRegistry::Register<ChallengeMenu>("ChallengeMenu");
     ComponentRegistry::Register<ChallengeResultsMenu>("ChallengeResultsMenu");
@@ -29,6 +36,9 @@ void RegisterScreenComponents() {
     ComponentRegistry::Register<OpenPanel>("OpenPanel");
     ComponentRegistry::Register<OptionsMenu>("OptionsMenu");
     ComponentRegistry::Register<PauseMenu>("PauseMenu");
+    ComponentRegistry::Register<RecordsMenu>("RecordsMenu");
+    ComponentRegistry::Register<SavingNotice>("SavingNotice");
+    ComponentRegistry::Register<StatsMenu>("StatsMenu");
     ComponentRegistry::Register<SuperResultsMenu>("SuperResultsMenu");
 }
 

@@ -3,6 +3,7 @@
 #include "core/GameEventManager.h"
 #include "core/GameServices.h"
 #include "core/Prefs.h"
+#include "core/StoredRange.h"
 #include "model/Game.h"
 #include "model/GameProgression.h"
 #include "model/Level.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace doorsworth {
@@ -299,7 +301,7 @@ void AchievementsManager::OnWrongDoorSelected() {
 int AchievementsManager::NoteSeen(const std::string& name, const char* keyPrefix,
                                   const char* countKey) {
     auto& prefs = Prefs::Instance();
-    int count = prefs.GetInt(countKey, 0);
+    int count = StoredRange::Int(prefs, countKey, 0, 0, std::numeric_limits<int>::max() - 1);
     // A room without the object has no name; it is not one more thing seen.
     if (name.empty()) {
         return count;

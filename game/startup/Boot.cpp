@@ -6,6 +6,7 @@
 #include "core/Logger.h"
 #include "core/Prefs.h"
 #include "core/UnseededRandom.h"
+#include "model/GameRecords.h"
 #include "model/GameStats.h"
 
 #include "engine/platform/Platform.h"
@@ -158,6 +159,7 @@ void Boot::InitAudio() {
 void Boot::InitStats() {
     Step("InitStats");
     GameStats::Instance().OnNewSession();
+    GameRecords::Touch();
 }
 
 void Boot::InitAnalytics() {

@@ -6,12 +6,19 @@
 #include "input/KeepFocus.h"
 #include "loc/FolderTextSource.h"
 #include "loc/Loc.h"
+#include "screens/DesktopOptions.h"
 #include "services/AnalyticsManager.h"
+#include "services/GameCenter.h"
 #include "services/NotificationManager.h"
 #include "services/Vibrations.h"
 #include "startup/Boot.h"
+#include "ui/GenericPromptPanel.h"
 #include "ui/Menus.h"
+#include "ui/ModalPanelDetails.h"
+#include "ui/QuitKey.h"
+#include "ui/ScreenshotNotice.h"
 
+#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
@@ -46,7 +53,9 @@ void StartAnalytics() {
 }
 
 // Creates the "InputMenu" object with InputMenuAppleTV on tvOS or InputMenu elsewhere (plus
-// KeepFocus, switched on, on desktop), then the menu navigator.
+// KeepFocus, switched on, on desktop; QuitKey and the screenshot notice on the desktop
+// program), then the menu navigator; wires what ending the game keeps and the prompt for a
+// failed sign-in.
 void StartMenus() {
     // Made straight in the kept scene: the first scene is replaced before any Start runs.
     engine::GameObject& input =
@@ -61,7 +70,22 @@ void StartMenus() {
         KeepFocus::SetActive(true);
         input.AddComponent<KeepFocus>();
     }
+    // The desktop program's own keys: Ctrl+Q quits, F12's screenshot is told on screen.
+    if (platform == engine::PlatformId::Standalone) {
+        input.AddComponent<QuitKey>();
+        ScreenshotNotice::Create();
+    }
     Menus::Touch();
+    DesktopOptions::Install();
+    // Ending the game by closing its window keeps what the quit button keeps.
+    engine::Engine::AddShutdownListener([] { Menus::SaveBeforeQuit(); });
+    // A failed sign-in is told in the game's question panel, with one button that closes it.
+    GameCenter::SetFailedLoginPresenter([](const std::string& question, const std::string& button) {
+        ModalPanelDetails details;
+        details.question = question;
+        details.button1Details = EventButtonDetails{button, {}};
+        GenericPromptPanel::Ask(details);
+    });
 }
 
 // Creates the vibration service (phones vibrate, desktop pads rumble).

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -74,8 +75,11 @@ GenericPromptPanel* GenericPromptPanel::GetInstance() {
 engine::GameObject* GenericPromptPanel::FindPermanentCanvas() {
     for (engine::Canvas* canvas : engine::Canvas::All()) {
         engine::GameObject& object = canvas->Object();
+        // Canvases kept across scenes (the screenshot notice) are not the scene's: a prompt
+        // must go with the scene it was asked in.
         if (!object.IsDestroying() && object.ActiveInHierarchy() &&
-            !object.CompareTag(TRANSITION_TAG)) {
+            !object.CompareTag(TRANSITION_TAG) &&
+            &object.OwnerScene() != &engine::SceneManager::KeptScene()) {
             return &object;
         }
     }

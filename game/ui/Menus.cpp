@@ -6,6 +6,7 @@
 #include "input/Inputs.h"
 #include "input/KeepFocus.h"
 #include "loc/Loc.h"
+#include "model/GameStats.h"
 #include "services/AnalyticsManager.h"
 #include "ui/ClosableMenu.h"
 #include "ui/GenericPromptPanel.h"
@@ -194,6 +195,11 @@ bool Menus::CanGoBack() const {
     return false;
 }
 
+bool Menus::ShowsResults() const {
+    const engine::GameObject* menu = currentMenu.Get();
+    return menu != nullptr && menu->Name() == RESULTS_MENU_PANEL;
+}
+
 void Menus::Back() {
     // A panel destroyed while it waited on the stack has nothing to come back to.
     while (!previousMenus.empty() && previousMenus.back().Get() == nullptr) {
@@ -210,6 +216,8 @@ void Menus::Back() {
         previousMenus.pop_back();
     } else if (engine::GameObject* menu = currentMenu.Get()) {
         if (menu->Name() == RESULTS_MENU_PANEL) {
+            // The results stopped the gameplay input; the menus' back key needs it back.
+            Inputs::Enabled = true;
             GotoScene(Constants::SceneMainMenu);
             return;
         }
@@ -254,8 +262,15 @@ void Menus::GotoScene(const std::string& scene) {
     LoadingScreen::StartTransition();
 }
 
-void Menus::Quit() {
+void Menus::SaveBeforeQuit() {
     AnalyticsManager::Instance().SaveMoves();
+    GameStats& stats = GameStats::Instance();
+    stats.RefreshTotalPlayTime();
+    stats.ActualizeLongestSession();
+}
+
+void Menus::Quit() {
+    SaveBeforeQuit();
     engine::Log::Plain("Menus: quit");
     engine::Engine::Quit();
 }

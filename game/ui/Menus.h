@@ -71,6 +71,7 @@ public:
 
     bool HasCurrentMenu() const override { return CurrentMenu() != nullptr; }
     bool CanGoBack() const override;
+    bool ShowsResults() const override;
     void Back() override;
     void CloseCurrentMenu();
 
@@ -82,6 +83,9 @@ public:
     static void GotoScene(const std::string& scene);
     // Stores the analytics' pending moves and ends the application.
     static void Quit();
+    // What ending the game keeps, however it ends (the quit button, closing the window): the
+    // moves analytics has not sent yet and the play time since the statistics last counted.
+    static void SaveBeforeQuit();
 
     void OnSceneUnloaded(const engine::Scene& scene);
 

@@ -2,6 +2,7 @@
 
 #include "input/InputMenu.h"
 #include "services/AchievementsManager.h"
+#include "ui/AchievementsScreen.h"
 #include "ui/Menus.h"
 
 #include "engine/platform/Platform.h"
@@ -26,7 +27,9 @@ void MenusBridge::DisplaySuperLevelPopup() {
 void MenusBridge::ShowAchievements() {
     if (engine::Platform::Current() == engine::PlatformId::Android) {
         AchievementsManager::Instance().ShowAchievementsUI();
+        return;
     }
+    AchievementsScreen::Open();
 }
 
 void MenusBridge::OpenDefaultMenu() {

@@ -13,7 +13,8 @@ public:
 
     void Back();
     void DisplaySuperLevelPopup();
-    // The platform's achievements screen on Android; nothing elsewhere.
+    // The platform's achievements screen on Android; elsewhere the game's own screen
+    // (AchievementsScreen), with a log line when no open scene has one.
     void ShowAchievements();
     // What the back key opens when no menu is open (the pause panel of "Game" and "Boss"), for
     // an on-screen pause button.

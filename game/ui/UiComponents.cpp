@@ -14,6 +14,7 @@
 #include "ui/RegisterMenuOnEnable.h"
 #include "ui/ScreenFader.h"
 #include "ui/ScreenFaderProxyComponent.h"
+#include "ui/ScreenshotNotice.h"
 #include "ui/SingleButton.h"
 #include "ui/SplashScreen.h"
 #include "ui/ToggleButton.h"
@@ -46,6 +47,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<GotoScene>("GotoScene");
     ComponentRegistry::Register<GotoURL>("GotoURL");
     ComponentRegistry::Register<BringToFront>("BringToFront");
+    ComponentRegistry::Register<ScreenshotNotice>("ScreenshotNotice");
     // The menu input, made by the start-up; listed so the tools know the types.
     ComponentRegistry::Register<InputMenu>("InputMenu");
     ComponentRegistry::Register<InputMenuAppleTV>("InputMenuAppleTV");

@@ -1,5 +1,6 @@
 # The menu framework: navigation, navigable widgets, prompt panels and the scene road.
 target_sources(game_ui PRIVATE
+  ui/AchievementsScreen.cpp
   ui/BringToFront.cpp
   ui/GenericPromptPanel.cpp
   ui/GotoScene.cpp
@@ -9,9 +10,11 @@ target_sources(game_ui PRIVATE
   ui/LoadingScreen.cpp
   ui/Menus.cpp
   ui/MenusBridge.cpp
+  ui/QuitKey.cpp
   ui/RegisterMenuOnEnable.cpp
   ui/ScreenFader.cpp
   ui/ScreenFaderProxyComponent.cpp
+  ui/ScreenshotNotice.cpp
   ui/SingleButton.cpp
   ui/SplashScreen.cpp
   ui/ToggleButton.cpp

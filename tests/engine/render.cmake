@@ -14,6 +14,7 @@ doorsworth_test(engine-render-tests
     ui/ControlsTest.cpp
     ui/FontsTest.cpp
     ui/RectLayoutTest.cpp
+    ui/TextFitTest.cpp
     ui/UiDrawTest.cpp
     ui/WidgetGalleryTest.cpp
   LIBS engine PkgConfig::RENDER_TEST_SDL)

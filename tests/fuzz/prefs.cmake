@@ -1,1 +1,1 @@
-doorsworth_fuzz(fuzz-prefs SOURCES prefs/SaveFileFuzz.cpp LIBS game_core)
+doorsworth_fuzz(fuzz-prefs SOURCES prefs/SaveFileFuzz.cpp LIBS game_core CORPUS prefs/corpus)

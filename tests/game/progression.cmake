@@ -3,6 +3,7 @@ doorsworth_test(progression_test
   SOURCES
     model/GameProgressionTest.cpp
     model/GameStatsTest.cpp
+    model/StoredRangeTest.cpp
   LIBS game_model game_test_support)
 
 # The start-up, and the first scene's Bootstrap through the engine's headless harness.

@@ -3,6 +3,7 @@ doorsworth_test(scenedata_test
   SOURCES
     scenedata/GameSceneTest.cpp
     scenedata/DeveloperStartTest.cpp
+    scenedata/FloorSoundTest.cpp
   LIBS game game_test_support)
 
 # Screenshots of the room scene for looking at (not a test): doorsworth-room-shots OUTDIR.

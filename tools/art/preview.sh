@@ -142,9 +142,11 @@ for k in 0 1 2 3 4; do
         "$n/Art_Room_doorRightOpen.png" -geometry +1200+280 -composite \
         "$out/mock/room${k}b.png"
 done
-# HUD over two rooms: the campaign bar half full, and a challenge's score and timer
+# HUD over two rooms: the campaign bar reached to three quarters and run to half, and a
+# challenge's score and timer
 convert "$out/mock/room0.png" \
     "$n/Art_Hud_progressBarBack.png" -geometry +540+32 -composite \
+    \( "$n/Art_Hud_progressBarBest.png" -crop 570x32+0+0 \) -geometry +580+48 -composite \
     \( "$n/Art_Hud_progressBarFill.png" -crop 380x32+0+0 \) -geometry +580+48 -composite \
     "$n/Art_Hud_goalIcon.png" -geometry +1332+10 -composite \
     "$n/Art_Hud_didozMarker.png" -geometry +830+24 -composite \

@@ -2,7 +2,7 @@
 """Measures every audio file of the game and fails when one is off.
 
 Music (Audio/Music): 45 to 90 s long, -18 LUFS integrated within a tolerance, true peak at
-most -1 dBTP, and a loop join with no click (no kink across the join sharper than the music
+most -1 dBTP, sample peak at most -3 dBFS (untouched by the game's limiter), and a loop join with no click (no kink across the join sharper than the music
 makes anyway) and no gap (sound on both sides of the join).
 Effects (Audio/Sfx/<set>): a true peak of at most -1 dBTP, not silent, at most 6 s long,
 every set holds at least three variants, and the loops of decorations join without a click.
@@ -25,6 +25,9 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ass
                     "Resources", "Audio")
 MUSIC_LUFS, MUSIC_TOLERANCE = -18.0, 1.0
 MAX_TRUE_PEAK = -1.0
+# The game's mix ends in a limiter that rides peaks above -3 dBFS down (engine OutputLimiter);
+# music that stays under that plays exactly as it is here, at its measured loudness.
+MUSIC_MAX_SAMPLE_PEAK = -3.0
 MUSIC_SECONDS = (45.0, 90.0)
 SFX_MAX_SECONDS = 6.0
 SFX_MIN_PEAK = -30.0
@@ -102,6 +105,10 @@ def check_file(path, png_dir=None):
             problems.append(f"{seconds:.1f} s long, outside {MUSIC_SECONDS}")
         if lufs is None or abs(lufs - MUSIC_LUFS) > MUSIC_TOLERANCE:
             problems.append(f"{lufs} LUFS, target {MUSIC_LUFS} +- {MUSIC_TOLERANCE}")
+        sample_peak = al.db(np.max(np.abs(samples)))
+        if sample_peak > MUSIC_MAX_SAMPLE_PEAK:
+            problems.append(f"sample peak {sample_peak:.1f} dBFS above {MUSIC_MAX_SAMPLE_PEAK}: "
+                            f"the game's limiter would ride it")
         problems += join_problems(samples, rate)
     else:
         if seconds > SFX_MAX_SECONDS:

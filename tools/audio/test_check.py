@@ -55,6 +55,9 @@ class CheckTest(unittest.TestCase):
         cls.cut = put("Music/Cut.ogg", cut_near(loop, 12345))
         cls.quiet = put("Music/Quiet.ogg", loop * al.from_db(-8))
         cls.short = put("Music/Short.ogg", music.normalise(tune(30.0)))
+        spiky = loop.copy()
+        spiky[len(spiky) // 2:len(spiky) // 2 + 48] = al.from_db(-2)  # one hit near full scale
+        cls.spiky = put("Music/Spiky.ogg", spiky)
         blip = np.sin(2 * np.pi * 880 * np.arange(4800) / al.RATE) * np.hanning(4800)
         cls.fine_sfx = [put(f"Sfx/Good/good{i}.ogg", blip * al.from_db(-3)) for i in range(3)]
         cls.loud_sfx = put("Sfx/Loud/loud1.ogg", blip * al.from_db(-0.1))
@@ -73,6 +76,7 @@ class CheckTest(unittest.TestCase):
             (self.cut, "click"),
             (self.quiet, "LUFS"),
             (self.short, "s long"),
+            (self.spiky, "sample peak"),
         ]
         for path, expected in cases:
             with self.subTest(os.path.basename(path)):

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -21,6 +22,9 @@ struct Entry {
 struct EngineState {
     std::vector<Entry> systems;
     bool quit = false;
+    std::vector<std::pair<int, std::function<void()>>> shutdownListeners;
+    int nextShutdownListener = 1;
+    bool shutDown = false;
 };
 EngineState& State() {
     return EngineContext::Current().State().Get<EngineState>();
@@ -80,6 +84,40 @@ void Engine::Quit() {
 
 bool Engine::QuitRequested() {
     return State().quit;
+}
+
+void Engine::CancelQuit() {
+    State().quit = false;
+}
+
+int Engine::AddShutdownListener(std::function<void()> listener) {
+    EngineState& state = State();
+    const int id = state.nextShutdownListener++;
+    state.shutdownListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Engine::RemoveShutdownListener(int id) {
+    std::erase_if(State().shutdownListeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Engine::Shutdown() {
+    EngineState& state = State();
+    if (state.shutDown) {
+        return;
+    }
+    state.shutDown = true;
+    // A copy: a listener may remove itself.
+    const auto listeners = state.shutdownListeners;
+    for (const auto& [id, listener] : listeners) {
+        try {
+            if (listener) {
+                listener();
+            }
+        } catch (const std::exception& error) {
+            Log::Error(std::string("A shutdown listener threw: ") + error.what());
+        }
+    }
 }
 
 void Engine::Reset() {

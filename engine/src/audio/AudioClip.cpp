@@ -22,11 +22,11 @@ std::int16_t ToPcm16(float sample) {
 }
 
 // Adds mixing frames [from, from + frames) of a clip of `sourceFrames` frames at `rate` into
-// `out`, reading source samples through `sample(frame, channel)` (channel 0 or 1), which may
-// fail (false: nothing more can be read). Linear interpolation: plenty for effects and music at
-// these rates, and exact at the mixing rate.
+// `out` (each side times its gain), reading source samples through `sample(frame, channel)`
+// (channel 0 or 1), which may fail (false: nothing more can be read). Linear interpolation: plenty
+// for effects and music at these rates, and exact at the mixing rate.
 template <class Sample>
-void Resample(float* out, std::size_t from, std::size_t frames, float gain, int rate,
+void Resample(float* out, std::size_t from, std::size_t frames, const float (&gain)[2], int rate,
               std::size_t sourceFrames, Sample sample) {
     const double step = static_cast<double>(rate) / AudioClip::MIX_RATE;
     for (std::size_t k = 0; k < frames; ++k) {
@@ -41,7 +41,7 @@ void Resample(float* out, std::size_t from, std::size_t frames, float gain, int 
             float b = 0.0f;
             if (!sample(i, c, a) || !sample(j, c, b))
                 return;
-            out[k * 2 + static_cast<std::size_t>(c)] += (a + (b - a) * t) * gain;
+            out[k * 2 + static_cast<std::size_t>(c)] += (a + (b - a) * t) * gain[c];
         }
     }
 }
@@ -52,7 +52,10 @@ class AudioClip::PcmCursor : public Cursor {
 public:
     explicit PcmCursor(const AudioClip& clip) : clip_(clip) {}
 
-    void MixInto(float* out, std::size_t from, std::size_t frames, float gain) override {
+    using Cursor::MixInto;
+    void MixInto(float* out, std::size_t from, std::size_t frames, float left,
+                 float right) override {
+        const float gain[2] = {left, right};
         const std::int16_t* pcm = clip_.pcm_.data();
         const auto channels = static_cast<std::size_t>(clip_.channels_);
         Resample(out, from, frames, gain, clip_.rate_, clip_.sourceFrames_,
@@ -85,7 +88,10 @@ public:
     VorbisCursor(const VorbisCursor&) = delete;
     VorbisCursor& operator=(const VorbisCursor&) = delete;
 
-    void MixInto(float* out, std::size_t from, std::size_t frames, float gain) override {
+    using Cursor::MixInto;
+    void MixInto(float* out, std::size_t from, std::size_t frames, float left,
+                 float right) override {
+        const float gain[2] = {left, right};
         Resample(out, from, frames, gain, clip_.rate_, clip_.sourceFrames_,
                  [&](std::size_t frame, int c, float& value) {
                      if (!Hold(frame))

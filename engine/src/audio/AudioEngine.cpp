@@ -1,6 +1,7 @@
 #include "engine/audio/AudioEngine.h"
 
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/StereoPan.h"
 #include "engine/context/EngineContext.h"
 #include "engine/time/Time.h"
 
@@ -35,7 +36,7 @@ NullAudioBackend* AudioEngine::Recorder() {
 
 AudioEngine::VoiceId AudioEngine::Play(OwnerId owner, std::shared_ptr<const AudioClip> clip,
                                        float volume, float scale, bool loop, bool oneShot,
-                                       std::shared_ptr<const AudioMixerGroup> group) {
+                                       std::shared_ptr<const AudioMixerGroup> group, float pan) {
     if (!clip || clip->Frames() == 0) {
         return 0;
     }
@@ -44,6 +45,7 @@ AudioEngine::VoiceId AudioEngine::Play(OwnerId owner, std::shared_ptr<const Audi
     record.group = group ? group->Name() : "";
     record.sourceVolume = volume;
     record.scale = scale;
+    record.pan = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
     record.volume = volume * scale * (group ? group->EffectiveGain() : 1.0f);
     record.loop = loop;
     record.oneShot = oneShot;
@@ -56,8 +58,8 @@ AudioEngine::VoiceId AudioEngine::Play(OwnerId owner, std::shared_ptr<const Audi
         std::lock_guard lock(mutex_);
         FollowClockLocked();
         id = ++lastVoice_;
-        voices_.push_back({id, owner, std::move(clip), std::move(group), 0, volume, scale, loop,
-                           std::move(cursor)});
+        voices_.push_back({id, owner, std::move(clip), std::move(group), 0, volume, scale,
+                           record.pan, loop, std::move(cursor)});
     }
     backend_->OnPlay(record);
     return id;
@@ -65,16 +67,19 @@ AudioEngine::VoiceId AudioEngine::Play(OwnerId owner, std::shared_ptr<const Audi
 
 void AudioEngine::StopVoice(VoiceId voice) {
     std::lock_guard lock(mutex_);
+    FollowClockLocked();
     std::erase_if(voices_, [voice](const Voice& v) { return v.id == voice; });
 }
 
 void AudioEngine::StopOwner(OwnerId owner) {
     std::lock_guard lock(mutex_);
+    FollowClockLocked();
     std::erase_if(voices_, [owner](const Voice& v) { return v.owner == owner; });
 }
 
 void AudioEngine::SetOwnerVolume(OwnerId owner, float volume) {
     std::lock_guard lock(mutex_);
+    FollowClockLocked();
     for (Voice& v : voices_) {
         if (v.owner == owner) {
             v.volume = volume;
@@ -84,6 +89,7 @@ void AudioEngine::SetOwnerVolume(OwnerId owner, float volume) {
 
 void AudioEngine::SetOwnerGroup(OwnerId owner, std::shared_ptr<const AudioMixerGroup> group) {
     std::lock_guard lock(mutex_);
+    FollowClockLocked();
     for (Voice& v : voices_) {
         if (v.owner == owner) {
             v.group = group;
@@ -91,8 +97,19 @@ void AudioEngine::SetOwnerGroup(OwnerId owner, std::shared_ptr<const AudioMixerG
     }
 }
 
+void AudioEngine::SetVoicePan(VoiceId voice, float pan) {
+    std::lock_guard lock(mutex_);
+    FollowClockLocked();
+    for (Voice& v : voices_) {
+        if (v.id == voice) {
+            v.pan = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
+        }
+    }
+}
+
 void AudioEngine::SetVoiceLoop(VoiceId voice, bool loop) {
     std::lock_guard lock(mutex_);
+    FollowClockLocked();
     for (Voice& v : voices_) {
         if (v.id == voice) {
             v.loop = loop;
@@ -130,11 +147,13 @@ void AudioEngine::MixLocked(std::span<float> out) {
     for (Voice& v : voices_) {
         const std::size_t clipFrames = v.clip->Frames();
         const float gain = v.volume * v.scale * (v.group ? v.group->EffectiveGain() : 1.0f);
+        const StereoGains sides = StereoGains::EqualPower(v.pan);
         std::size_t written = 0;
         while (written < frames && v.frame < clipFrames) {
             const std::size_t n = std::min(frames - written, clipFrames - v.frame);
             if (gain > 0.0f) {
-                v.cursor->MixInto(out.data() + written * AudioClip::MIX_CHANNELS, v.frame, n, gain);
+                v.cursor->MixInto(out.data() + written * AudioClip::MIX_CHANNELS, v.frame, n,
+                                  gain * sides.left, gain * sides.right);
             }
             written += n;
             v.frame += n;
@@ -144,12 +163,28 @@ void AudioEngine::MixLocked(std::span<float> out) {
         }
     }
     std::erase_if(voices_, [](const Voice& v) { return v.frame >= v.clip->Frames(); });
-    for (float& s : out) {
-        s = std::clamp(s, -1.0f, 1.0f);
+    limiter_.Process(out);
+}
+
+void AudioEngine::RecordLocked(std::size_t frames) {
+    // A block at a time keeps the buffer small however long the catch-up is.
+    constexpr std::size_t BLOCK = 1024;
+    auto* recorder = static_cast<NullAudioBackend*>(backend_.get());
+    while (frames > 0) {
+        const std::size_t n = std::min(frames, BLOCK);
+        recordBuffer_.resize(n * AudioClip::MIX_CHANNELS);
+        MixLocked(recordBuffer_);
+        recorder->OnMixed(recordBuffer_);
+        frames -= n;
     }
 }
 
 void AudioEngine::AdvanceLocked(std::size_t frames) {
+    if (NullAudioBackend* recorder = dynamic_cast<NullAudioBackend*>(backend_.get());
+        recorder != nullptr && recorder->RecordsOutput()) {
+        RecordLocked(frames);
+        return;
+    }
     for (Voice& v : voices_) {
         const std::size_t length = v.clip->Frames();
         v.frame += frames;
@@ -191,6 +226,7 @@ void AudioEngine::Reset() {
     SetBackend(nullptr);
     std::lock_guard lock(mutex_);
     voices_.clear();
+    limiter_.Reset();
     lastClock_ = -1.0;
 }
 

@@ -19,6 +19,11 @@ void AudioSource::SetLoop(bool loop) {
     AudioEngine::Instance().SetVoiceLoop(main_, loop);
 }
 
+void AudioSource::SetStereoPan(float pan) {
+    pan_ = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
+    AudioEngine::Instance().SetVoicePan(main_, pan_);
+}
+
 void AudioSource::SetOutputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> group) {
     group_ = std::move(group);
     AudioEngine::Instance().SetOwnerGroup(owner_, group_);
@@ -27,12 +32,17 @@ void AudioSource::SetOutputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> grou
 void AudioSource::Play() {
     AudioEngine& audio = AudioEngine::Instance();
     audio.StopVoice(main_);
-    main_ = audio.Play(owner_, clip_, volume_, 1.0f, loop_, false, group_);
+    main_ = audio.Play(owner_, clip_, volume_, 1.0f, loop_, false, group_, pan_);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
+    PlayOneShotAt(std::move(clip), volumeScale, pan_);
+}
+
+void AudioSource::PlayOneShotAt(std::shared_ptr<const AudioClip> clip, float volumeScale,
+                                float pan) {
     const float scale = std::isfinite(volumeScale) ? std::max(0.0f, volumeScale) : 0.0f;
-    AudioEngine::Instance().Play(owner_, std::move(clip), volume_, scale, false, true, group_);
+    AudioEngine::Instance().Play(owner_, std::move(clip), volume_, scale, false, true, group_, pan);
 }
 
 void AudioSource::Stop() {
@@ -89,6 +99,9 @@ void AudioSource::Describe(TypeBuilder<AudioSource> type) {
         .Property<bool>(
             "loop", [](const AudioSource& s) { return s.Loop(); },
             [](AudioSource& s, bool l) { s.SetLoop(l); })
+        .Property<float>(
+            "panStereo", [](const AudioSource& s) { return s.StereoPan(); },
+            [](AudioSource& s, float p) { s.SetStereoPan(p); })
         .Field("playOnAwake", &AudioSource::playOnAwake)
         .Property<std::string>("output", {}, SetOutput)
         .Operation("Play", &AudioSource::Play)

@@ -20,6 +20,11 @@ InputScript& InputScript::Event(const InputEvent& event) {
     return *this;
 }
 
+InputScript& InputScript::EventAt(std::int64_t frame, const InputEvent& event) {
+    At(std::max(frame, now_), event);
+    return *this;
+}
+
 InputScript& InputScript::Press(Key key, int frames) {
     cursor_ = std::max(cursor_, now_);
     At(cursor_, InputEvent::KeyDownEvent(key));

@@ -4,6 +4,8 @@
 #include "engine/context/EngineContext.h"
 #include "engine/input/Input.h"
 
+#include <utility>
+
 namespace engine {
 
 namespace {
@@ -11,6 +13,7 @@ namespace {
 struct ScriptedInput {
     InputScript script{Input::State()};
     InputSystem system;
+    InputSystem::Recorder recorder;
 };
 ScriptedInput& Scripted() {
     return EngineContext::Current().State().Get<ScriptedInput>();
@@ -30,8 +33,16 @@ void InputSystem::ResetInput() {
     Input::State().Reset();
 }
 
+void InputSystem::SetRecorder(Recorder recorder) {
+    Scripted().recorder = std::move(recorder);
+}
+
 void InputSystem::BeginFrame() {
+    const std::int64_t frame = Script().Frame();
     Script().Step();
+    if (const Recorder& recorder = Scripted().recorder) {
+        recorder(frame, Input::State().Pending());
+    }
     Input::State().BeginFrame();
 }
 

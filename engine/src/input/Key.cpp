@@ -20,6 +20,8 @@ constexpr std::array<std::string_view, static_cast<int>(Key::Count)> NAMES = {
     "V",       "W",           "X",          "Y",           "Z",
     "Alpha0",  "Alpha1",      "Alpha2",     "Alpha3",      "Alpha4",
     "Alpha5",  "Alpha6",      "Alpha7",     "Alpha8",      "Alpha9",
+    "Keypad0", "Keypad1",     "Keypad2",    "Keypad3",     "Keypad4",
+    "Keypad5", "Keypad6",     "Keypad7",    "Keypad8",     "Keypad9",
 };
 } // namespace
 

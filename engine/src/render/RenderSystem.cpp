@@ -65,8 +65,9 @@ void RenderSystem::AfterUpdate() {
         layer->AfterUpdate();
 }
 
-void RenderSystem::RequestScreenshot(std::filesystem::path path) {
+void RenderSystem::RequestScreenshot(std::filesystem::path path, bool byPlayer) {
     pendingShot_ = std::move(path);
+    pendingByPlayer_ = byPlayer;
 }
 
 void RenderSystem::Render() {
@@ -82,9 +83,12 @@ void RenderSystem::Render() {
         layer->Draw(frame);
 
     if (pendingShot_) {
-        if (Screenshot::Save(renderer_, codec_, *pendingShot_))
+        if (Screenshot::Save(renderer_, codec_, *pendingShot_)) {
             lastShot_ = pendingShot_;
+            playerShotsSaved_ += pendingByPlayer_ ? 1 : 0;
+        }
         pendingShot_.reset();
+        pendingByPlayer_ = false;
     }
     renderer_.EndFrame();
     textures_.EndFrame();

@@ -45,6 +45,12 @@ std::shared_ptr<Sprite> Sprite::FromBytes(std::string name, PictureFormat format
         Log::Warning("sprite: cannot read the size of " + name);
         return nullptr;
     }
+    if (size->w > ImageCodec::MAX_SIDE || size->h > ImageCodec::MAX_SIDE) {
+        Log::Warning("sprite: " + name + " is " + std::to_string(size->w) + " x " +
+                     std::to_string(size->h) + " px, more than " +
+                     std::to_string(ImageCodec::MAX_SIDE) + " a side; refused");
+        return nullptr;
+    }
     std::shared_ptr<Sprite> sprite(new Sprite());
     sprite->name_ = std::move(name);
     sprite->format_ = format;

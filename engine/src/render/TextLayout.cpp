@@ -250,6 +250,7 @@ TextLayout TextLayout::Build(std::string_view utf8, const TextStyle& style, Font
             }
             if (best == s && s < paragraphEnd) {
                 // Even the first unit is too wide: break it between characters, one at least.
+                layout.splitAWord_ = true;
                 best = s + 1;
                 while (best < paragraphEnd && fits(s, best + 1))
                     ++best;

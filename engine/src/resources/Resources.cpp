@@ -10,6 +10,7 @@
 #include <cctype>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -35,6 +36,9 @@ struct ResourceCache {
     // By the path asked, and by the file found, so that two spellings share one load.
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache;
     std::map<std::pair<std::type_index, fs::path>, std::shared_ptr<const void>> byFile;
+    // What could not be found or read: said once, then null at once, so that a broken file asked
+    // for again and again (a sound played each time a door opens) is not read and logged again.
+    std::set<std::pair<std::type_index, std::string>> failed;
 };
 
 std::string ReadWhole(const fs::path& file) {
@@ -185,6 +189,7 @@ void Resources::AddLoader(std::type_index type, std::string kind,
     // What the previous loader of this type made is not served in the new one's name.
     std::erase_if(s.cache, [type](const auto& entry) { return entry.first.first == type; });
     std::erase_if(s.byFile, [type](const auto& entry) { return entry.first.first == type; });
+    std::erase_if(s.failed, [type](const auto& entry) { return entry.first == type; });
 }
 
 std::shared_ptr<const void> Resources::LoadErased(std::type_index type, std::string_view path) {
@@ -193,6 +198,9 @@ std::shared_ptr<const void> Resources::LoadErased(std::type_index type, std::str
     auto key = std::make_pair(type, std::string(path));
     if (auto it = s.cache.find(key); it != s.cache.end()) {
         return it->second;
+    }
+    if (s.failed.contains(key)) {
+        return nullptr;
     }
     auto loader = loaders.find(type);
     if (loader == loaders.end()) {
@@ -203,6 +211,7 @@ std::shared_ptr<const void> Resources::LoadErased(std::type_index type, std::str
     if (!file) {
         Log::Error("Resource '" + std::string(path) + "' (" + loader->second.kind +
                    ") not found under " + s.root.string());
+        s.failed.insert(std::move(key));
         return nullptr;
     }
     auto fileKey = std::make_pair(type, *file);
@@ -214,6 +223,8 @@ std::shared_ptr<const void> Resources::LoadErased(std::type_index type, std::str
     if (loaded) {
         s.cache[key] = loaded;
         s.byFile[fileKey] = loaded;
+    } else {
+        s.failed.insert(std::move(key));
     }
     return loaded;
 }
@@ -261,6 +272,7 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnused() {
 void Resources::ClearCache() {
     State().cache.clear();
     State().byFile.clear();
+    State().failed.clear();
 }
 
 } // namespace engine

@@ -22,7 +22,8 @@ void ScreenshotKey::AfterUpdate() {
     if (render == nullptr || render->ScreenshotPending() || !Input::GetKeyDown(Key::F12))
         return;
     render->RequestScreenshot(
-        Screenshot::NextPath(Platform::DataFolder() / "Screenshots", Time::LocalNow()));
+        Screenshot::NextPath(Platform::DataFolder() / "Screenshots", Time::LocalNow()),
+        /*byPlayer=*/true);
 }
 
 } // namespace engine::sdl

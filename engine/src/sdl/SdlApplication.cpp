@@ -3,7 +3,9 @@
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/platform/GameWindow.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Version.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/AssetsFolder.h"
@@ -11,7 +13,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/setup/EngineComponents.h"
+#include "engine/time/Time.h"
 #include "sdl/ScreenshotKey.h"
+#include "sdl/ScriptedInputFiles.h"
 #include "sdl/SdlInputSystem.h"
 #include "sdl/SdlWindow.h"
 #include "sdl/SdlWindowRenderer.h"
@@ -20,8 +24,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -41,6 +48,10 @@ SdlApplication::SdlApplication() {
 }
 
 SdlApplication::~SdlApplication() {
+    if (window_) {
+        RememberPlacement();
+        GameWindow::SetBackend(nullptr);
+    }
     window_.reset();
     if (sdlStarted_) {
         SDL_Quit();
@@ -71,10 +82,11 @@ bool SdlApplication::Open(const AppSettings& settings, const std::filesystem::pa
     }
     sdlStarted_ = true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    window_ = SdlWindow::Open(settings.title, settings.width, settings.height);
+    window_ = SdlWindow::Open(settings.title, InitialPlacement(settings));
     if (!window_) {
         return false;
     }
+    GameWindow::SetBackend(window_.get());
     if (!settings.iconFile.empty()) {
         window_->SetIconFromSvg(assets / settings.iconFile, WINDOW_ICON_SIZE);
     }
@@ -101,14 +113,19 @@ void SdlApplication::RemoveEventListener(SdlEventListener& listener) {
 }
 
 void SdlApplication::PollEvents() {
+    for (SdlEventListener* l : std::vector(listeners_)) {
+        l->BeforeEvents();
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         auto listeners = listeners_; // a listener may remove itself
         for (SdlEventListener* l : listeners) {
             l->OnSdlEvent(event);
         }
+        window_->OnSdlEvent(event);
         if (event.type == SDL_QUIT) {
             quit_ = true;
+            GameWindow::NotifyClosing();
         } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
             SDL_Keycode key = event.key.keysym.sym;
             bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
@@ -139,7 +156,7 @@ bool SdlApplication::SaveScreenshot(const std::string& file) {
     return ok;
 }
 
-int SdlApplication::Run(long frameBudget, const std::string& screenshot) {
+int SdlApplication::Run(long frameBudget, const std::string& screenshot, LoopTiming timing) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     long frames = 0;
@@ -147,7 +164,7 @@ int SdlApplication::Run(long frameBudget, const std::string& screenshot) {
     // and still return at once (dummy, offscreen), so the loop always keeps its own deadline:
     // the display's rate with vsync (never reached when presenting waits), 60 frames a second
     // without. It sleeps to the deadline instead of spinning a core.
-    const Uint64 period = static_cast<Uint64>(frequency * FramePeriodSeconds());
+    Uint64 period = static_cast<Uint64>(frequency * FramePeriodSeconds());
     Uint64 deadline = last + period;
     while (!quit_ && !Engine::QuitRequested()) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
@@ -155,7 +172,8 @@ int SdlApplication::Run(long frameBudget, const std::string& screenshot) {
         if (quit_) {
             break;
         }
-        double delta = static_cast<double>(frameStart - last) / frequency;
+        double delta = timing.fixedStep > 0.0 ? timing.fixedStep
+                                              : static_cast<double>(frameStart - last) / frequency;
         last = frameStart;
         bool lastFrame = frameBudget > 0 && frames + 1 >= frameBudget;
         bool shoot = lastFrame && !screenshot.empty();
@@ -177,6 +195,11 @@ int SdlApplication::Run(long frameBudget, const std::string& screenshot) {
         if (lastFrame) {
             break;
         }
+        // The game may have switched vsync.
+        period = static_cast<Uint64>(frequency * FramePeriodSeconds());
+        if (timing.unpaced) {
+            continue;
+        }
         const Uint64 now = SDL_GetPerformanceCounter();
         if (now >= deadline) {
             // Late (a slow frame, a paused process): count again from now rather than rush to
@@ -188,6 +211,52 @@ int SdlApplication::Run(long frameBudget, const std::string& screenshot) {
         deadline += period;
     }
     return 0;
+}
+
+std::filesystem::path SdlApplication::PlacementFile() {
+    return Platform::DataFolder() / WINDOW_STATE_FILE;
+}
+
+namespace {
+// The dummy and offscreen drivers: no screen to fit and no place worth keeping; their window
+// keeps the settings' size so that headless runs draw at a known size.
+bool HeadlessVideo() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver == nullptr || std::string_view(driver) == "dummy" ||
+           std::string_view(driver) == "offscreen";
+}
+} // namespace
+
+WindowPlacement SdlApplication::InitialPlacement(const AppSettings& settings) {
+    const WindowPlacement fixed{
+        {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height}, false};
+    if (HeadlessVideo()) {
+        return fixed;
+    }
+    std::vector<WindowRect> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(i, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+            displays.push_back({usable.x, usable.y, usable.w, usable.h});
+        }
+    }
+    if (const auto stored = LoadWindowPlacement(PlacementFile())) {
+        if (const auto checked = CheckedPlacement(*stored, displays)) {
+            return *checked;
+        }
+        Log::Plain("Window: the remembered place is off every display; opening at the default");
+    }
+    if (displays.empty()) {
+        return fixed;
+    }
+    return {DefaultWindowRect(displays.front()), false};
+}
+
+void SdlApplication::RememberPlacement() {
+    if (HeadlessVideo()) {
+        return;
+    }
+    SaveWindowPlacement(PlacementFile(), window_->Placement());
 }
 
 double SdlApplication::FramePeriodSeconds() const {
@@ -216,6 +285,24 @@ long FrameBudget() {
     }
     return frames;
 }
+
+// DOORSWORTH_SEED=N: the clock that seeds draw from starts at N and follows the frames, so a
+// run with the same seed and the same played input is the same game. True when set.
+bool ApplySeed() {
+    const char* text = std::getenv("DOORSWORTH_SEED");
+    if (text == nullptr || *text == '\0') {
+        return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const long long seed = std::strtoll(text, &end, 10);
+    if (*end != '\0' || errno == ERANGE || seed < 0) {
+        Log::Warning(std::string("DOORSWORTH_SEED is not a number from 0 up: ") + text);
+        return false;
+    }
+    Time::SetTickCountStart(seed);
+    return true;
+}
 } // namespace
 
 } // namespace engine::sdl
@@ -240,6 +327,18 @@ int RunApplication(const AppSettings& settings, const std::function<void()>& reg
         return 1;
     }
     sdl::SdlInputSystem input(app, assets);
+    sdl::ScriptedInputFiles inputFiles(app);
+    // Before any scene: the game's start-up draws its first seed.
+    sdl::LoopTiming timing;
+    const bool seeded = sdl::ApplySeed();
+    if (seeded || inputFiles.Playing() || inputFiles.Recording()) {
+        timing.fixedStep = sdl::ScriptedInputFiles::FRAME_SECONDS;
+    }
+    // Nobody watches a replay or a seeded run without a display: it runs as fast as it can.
+    const char* driverName = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = driverName != nullptr ? driverName : "";
+    timing.unpaced =
+        (seeded || inputFiles.Playing()) && (driver == "offscreen" || driver == "dummy");
     std::unique_ptr<RenderHost> render = CreateSdlRenderHost(app.Renderer());
     std::optional<sdl::ScreenshotKey> screenshotKey;
     screenshotKey.emplace();
@@ -249,8 +348,10 @@ int RunApplication(const AppSettings& settings, const std::function<void()>& reg
     if (registerTypes) {
         registerTypes();
     }
-    // Scenes go first: their components may still talk to input, audio and rendering.
+    // Scenes go first: their components may still talk to input, audio and rendering. Before
+    // them, whoever must keep something as the game ends (closing the window included).
     auto shutDown = [&render, &screenshotKey] {
+        Engine::Shutdown();
         SceneManager::Reset();
         screenshotKey.reset();
         render.reset();
@@ -277,7 +378,7 @@ int RunApplication(const AppSettings& settings, const std::function<void()>& reg
     }
 
     const char* shot = std::getenv("DOORSWORTH_SCREENSHOT");
-    int status = app.Run(sdl::FrameBudget(), shot != nullptr ? shot : "");
+    int status = app.Run(sdl::FrameBudget(), shot != nullptr ? shot : "", timing);
     shutDown();
     return status;
 }

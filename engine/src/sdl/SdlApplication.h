@@ -2,6 +2,7 @@
 
 #include "engine/sdl/Application.h"
 #include "sdl/SdlEventListener.h"
+#include "sdl/WindowPlacement.h"
 
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,14 @@ struct SDL_Renderer;
 namespace engine::sdl {
 
 class SdlWindow;
+
+// How the main loop keeps time (replays and soaks step a fixed time, as fast as they can).
+struct LoopTiming {
+    // Above 0: every frame moves the clock on by this much, whatever the real time did.
+    double fixedStep = 0.0;
+    // Frames follow each other at once, without waiting for their deadline.
+    bool unpaced = false;
+};
 
 // The desktop app: SDL started, one window with its renderer, and the main loop. Only one
 // exists at a time; the SDL backends of the engine (render, input, audio) reach it through
@@ -32,7 +41,7 @@ public:
     // Runs frames until the window closes, Engine::Quit, or `frameBudget` frames have run
     // (0: no budget); saves the last frame to `screenshot` when the budget ends and it is set.
     // The exit status.
-    int Run(long frameBudget, const std::string& screenshot);
+    int Run(long frameBudget, const std::string& screenshot, LoopTiming timing = {});
 
     SDL_Window* Window() const;
     SDL_Renderer* Renderer() const;
@@ -44,6 +53,11 @@ public:
     static SdlApplication* Current();
 
 private:
+    // The remembered place when it still fits a display, else about 80 % of the first display
+    // at 16:9, centred. Remembered in the data folder's window.txt when the app ends.
+    static WindowPlacement InitialPlacement(const AppSettings& settings);
+    static std::filesystem::path PlacementFile();
+    void RememberPlacement();
     // The loop's own frame deadline step.
     double FramePeriodSeconds() const;
     void PollEvents();

@@ -1,5 +1,7 @@
 #include "sdl/SdlAudioDevice.h"
 
+#include "sdl/QuietStderr.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDecoder.h"
 #include "engine/audio/AudioEngine.h"
@@ -14,14 +16,44 @@ namespace engine {
 
 namespace {
 
+// SDL allocates what a WAV's chunks declare before it reads them, so a damaged header that claims
+// 4 GB would be allocated. Every chunk must fit in the bytes there are.
+bool ChunksFit(std::span<const unsigned char> bytes) {
+    constexpr std::size_t RIFF_HEADER = 12;
+    constexpr std::size_t CHUNK_HEADER = 8;
+    if (bytes.size() < RIFF_HEADER) {
+        return false;
+    }
+    for (std::size_t at = RIFF_HEADER; at + CHUNK_HEADER <= bytes.size();) {
+        const std::size_t size = std::size_t{bytes[at + 4]} | std::size_t{bytes[at + 5]} << 8 |
+                                 std::size_t{bytes[at + 6]} << 16 |
+                                 std::size_t{bytes[at + 7]} << 24;
+        if (size > bytes.size() - at - CHUNK_HEADER) {
+            return false;
+        }
+        at += CHUNK_HEADER + size + (size & 1);
+    }
+    return true;
+}
+
 std::shared_ptr<AudioClip> DecodeWav(std::span<const unsigned char> bytes,
                                      const std::string& name) {
+    if (!ChunksFit(bytes)) {
+        Log::Error("Audio: " + name +
+                   " is a damaged WAV: its chunks claim more than the file holds");
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     if (!rw || !SDL_LoadWAV_RW(rw, 1, &format, &buffer, &length)) {
         Log::Error("Audio: " + name + " does not decode as WAV: " + SDL_GetError());
+        return nullptr;
+    }
+    if (length == 0 || buffer == nullptr) {
+        Log::Error("Audio: " + name + " is a WAV without any sound");
+        SDL_FreeWAV(buffer);
         return nullptr;
     }
     // To float at the file's own rate and channels; the clip resamples to the mix rate.
@@ -55,34 +87,44 @@ void InstallSdlWavDecoder() {
 }
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(AudioEngine& engine) {
-    if (!(SDL_WasInit(SDL_INIT_AUDIO) & SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("Audio: no audio subsystem (") + SDL_GetError() +
-                     "); sounds go to the null backend");
-        return nullptr;
+    // Without a sound card the libraries under SDL print a page of their own errors; the game
+    // says it once, below, and plays on silently.
+    std::string problem;
+    std::string driver;
+    SDL_AudioDeviceID device = 0;
+    {
+        const sdl::QuietStderr quiet;
+        if (!(SDL_WasInit(SDL_INIT_AUDIO) & SDL_INIT_AUDIO) &&
+            SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            problem = std::string("no audio driver works (") + SDL_GetError() + ")";
+        } else {
+            const char* current = SDL_GetCurrentAudioDriver();
+            driver = current ? current : "none";
+            if (driver == "dummy" || driver == "disk") {
+                Log::Plain("Audio: driver \"" + driver + "\" has no device; the game runs silent");
+                return nullptr;
+            }
+            SDL_AudioSpec want{};
+            want.freq = AudioClip::MIX_RATE;
+            want.format = AUDIO_F32SYS;
+            want.channels = AudioClip::MIX_CHANNELS;
+            want.samples = 1024;
+            want.callback = Callback;
+            want.userdata = &engine;
+            SDL_AudioSpec have{};
+            // No changes allowed: SDL converts our float stereo to the device's own format.
+            device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+            if (device == 0) {
+                problem = "no sound device through \"" + driver + "\" (" + SDL_GetError() + ")";
+            }
+        }
     }
-    const char* driver = SDL_GetCurrentAudioDriver();
-    if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0) {
-        Log::Plain(std::string("Audio: driver \"") + (driver ? driver : "none") +
-                   "\" has no device; sounds go to the null backend");
-        return nullptr;
-    }
-    SDL_AudioSpec want{};
-    want.freq = AudioClip::MIX_RATE;
-    want.format = AUDIO_F32SYS;
-    want.channels = AudioClip::MIX_CHANNELS;
-    want.samples = 1024;
-    want.callback = Callback;
-    want.userdata = &engine;
-    SDL_AudioSpec have{};
-    // No changes allowed: SDL converts our float stereo to the device's own format.
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device == 0) {
-        Log::Warning(std::string("Audio: no output device (") + SDL_GetError() +
-                     "); sounds go to the null backend");
+        Log::Warning("Audio: " + problem + "; the game runs silent");
         return nullptr;
     }
     SDL_PauseAudioDevice(device, 0);
-    Log::Plain(std::string("Audio: playing through \"") + driver + "\"");
+    Log::Plain("Audio: playing through \"" + driver + "\"");
     return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(device));
 }
 

@@ -10,6 +10,8 @@ class SdlEventListener {
 public:
     virtual ~SdlEventListener() = default;
     virtual void OnSdlEvent(const SDL_Event& event) = 0;
+    // Once a frame, before that frame's events are polled.
+    virtual void BeforeEvents() {}
 };
 
 } // namespace engine::sdl

@@ -94,23 +94,10 @@ SDL_Surface* LoadSurface(std::span<const std::uint8_t> bytes, PictureFormat form
 
 std::optional<PixelSize> SdlImageCodec::NaturalSize(std::span<const std::uint8_t> bytes,
                                                     PictureFormat format) {
-    if (auto size = headerReader_.NaturalSize(bytes, format))
-        return size;
-    if (format == PictureFormat::Png)
-        return std::nullopt;
-    // Not an SVG at all: SDL_image would only fail (and leaks a little doing so).
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (text.find("<svg") == std::string_view::npos)
-        return std::nullopt;
-    // nanosvg takes a 0 x 0 request as "the picture's own size".
-    SDL_Surface* surface = LoadSurface(bytes, format, {0, 0});
-    if (!surface)
-        return std::nullopt;
-    const PixelSize size{surface->w, surface->h};
-    SDL_FreeSurface(surface);
-    if (size.w <= 0 || size.h <= 0)
-        return std::nullopt;
-    return size;
+    // Only the root element's own width and height (or viewBox) count. Asking nanosvg for "the
+    // picture's own size" instead would draw a picture whose size cannot be read at whatever
+    // size its parser falls back to, which has no bound.
+    return headerReader_.NaturalSize(bytes, format);
 }
 
 std::optional<Bitmap> SdlImageCodec::Decode(std::span<const std::uint8_t> bytes,
@@ -132,6 +119,15 @@ std::optional<Bitmap> SdlImageCodec::Decode(std::span<const std::uint8_t> bytes,
         }
     } else {
         surface = LoadSurface(bytes, format, size);
+    }
+    // An SVG whose root element the rewrite above could not make sense of may come out at
+    // another size than asked; the texture would then not be what the caller laid out.
+    if (surface && format == PictureFormat::Svg && (surface->w != size.w || surface->h != size.h)) {
+        Log::Warning("image: an SVG drew at " + std::to_string(surface->w) + " x " +
+                     std::to_string(surface->h) + " px instead of " + std::to_string(size.w) +
+                     " x " + std::to_string(size.h) + "; refused");
+        SDL_FreeSurface(surface);
+        return std::nullopt;
     }
     auto image = BitmapFromSurface(surface);
     if (!image || image->Empty()) {

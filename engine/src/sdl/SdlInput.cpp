@@ -21,9 +21,14 @@ Key SdlInput::KeyFromScancode(SDL_Scancode scancode) {
     if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F12) {
         return static_cast<Key>(static_cast<int>(Key::F1) + (scancode - SDL_SCANCODE_F1));
     }
+    if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_9) {
+        return static_cast<Key>(static_cast<int>(Key::Keypad1) + (scancode - SDL_SCANCODE_KP_1));
+    }
     switch (scancode) {
     case SDL_SCANCODE_0:
         return Key::Alpha0;
+    case SDL_SCANCODE_KP_0:
+        return Key::Keypad0;
     case SDL_SCANCODE_LEFT:
         return Key::LeftArrow;
     case SDL_SCANCODE_RIGHT:

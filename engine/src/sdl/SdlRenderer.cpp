@@ -242,6 +242,12 @@ void SdlRenderer::Draw(const TextureDraw& draw) {
             SDL_RenderCopy(renderer_, texture, from, &*whole);
         else
             SDL_RenderCopyF(renderer_, texture, from, &dst);
+    } else if (const auto whole =
+                   draw.angleDegrees == 0.0f ? UnscaledRect(dst, src.w, src.h) : std::nullopt) {
+        // A mirrored side picture lands on whole pixels too, so it meets its unmirrored
+        // neighbour without a one-pixel step.
+        SDL_RenderCopyEx(renderer_, texture, from, &*whole, 0.0, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
     } else {
         const SDL_FPoint centre{dst.w * draw.pivotX, dst.h * draw.pivotY};
         SDL_RenderCopyExF(renderer_, texture, from, &dst, draw.angleDegrees, &centre,

@@ -69,10 +69,14 @@ SdlWindow::~SdlWindow() {
     }
 }
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height) {
-    SDL_Window* window = SDL_CreateWindow(
-        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title,
+                                           const WindowPlacement& placement) {
+    const WindowRect& rect = placement.rect;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+    if (placement.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), rect.x, rect.y, rect.w, rect.h, flags);
     if (window == nullptr) {
         Log::Error(std::string("No window: ") + SDL_GetError());
         return nullptr;
@@ -119,13 +123,90 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
                  (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     Log::Plain(std::string("Renderer: ") + (info.name != nullptr ? info.name : "unknown") +
                (vsync ? " with vsync" : " without vsync"));
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, vsync));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, vsync, rect));
+}
+
+bool SdlWindow::CanVsync() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
+
+bool SdlWindow::SetVsync(bool vsync) {
+    if (vsync == vsync_) {
+        return true;
+    }
+    if (vsync && !CanVsync()) {
+        Log::Plain("Vsync: the software renderer cannot wait for the display");
+        return false;
+    }
+    // Changing the present mode in place keeps every texture of the renderer.
+    if (SDL_RenderSetVSync(renderer_, vsync ? 1 : 0) != 0) {
+        Log::Warning(std::string("Vsync change refused: ") + SDL_GetError());
+        return false;
+    }
+    vsync_ = vsync;
+    Log::Plain(vsync ? "Vsync on" : "Vsync off");
+    return true;
+}
+
+bool SdlWindow::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool SdlWindow::SetFullscreen(bool fullscreen) {
+    if (fullscreen == IsFullscreen()) {
+        return true;
+    }
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("Fullscreen change refused: ") + SDL_GetError());
+        return false;
+    }
+    if (!fullscreen) {
+        // Without a window manager nothing else puts the window back where it was.
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+    return true;
 }
 
 void SdlWindow::ToggleFullscreen() {
-    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        Log::Warning(std::string("Fullscreen toggle refused: ") + SDL_GetError());
+    if (SetFullscreen(!IsFullscreen())) {
+        GameWindow::NotifyFullscreen(IsFullscreen());
+    }
+}
+
+WindowPlacement SdlWindow::Placement() const {
+    return {windowed_, IsFullscreen()};
+}
+
+void SdlWindow::OnSdlEvent(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(window_)) {
+        return;
+    }
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    const bool windowed =
+        (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) == 0;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_MOVED:
+        if (windowed) {
+            windowed_.x = event.window.data1;
+            windowed_.y = event.window.data2;
+        }
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (windowed) {
+            windowed_.w = event.window.data1;
+            windowed_.h = event.window.data2;
+        }
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        GameWindow::NotifyFocus(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        GameWindow::NotifyFocus(false);
+        break;
+    default:
+        break;
     }
 }
 

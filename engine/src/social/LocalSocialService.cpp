@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <locale>
@@ -17,6 +18,34 @@ namespace engine {
 namespace {
 constexpr std::string_view ACHIEVEMENT_TAG = "achievement";
 constexpr std::string_view SCORE_TAG = "score";
+// "progress" or "progress<TAB>unlocked at"; an unlock time only counts beside a complete
+// progress.
+bool ParseAchievement(const std::string& value, SocialService::AchievementStatus& status) {
+    const auto tab = value.find('\t');
+    double progress = 0.0;
+    // The classic locale keeps the decimal point whatever the C locale is.
+    std::istringstream number(value.substr(0, tab));
+    number.imbue(std::locale::classic());
+    if (!(number >> progress) || number.peek() != EOF || !std::isfinite(progress)) {
+        return false;
+    }
+    status.progress = std::clamp(progress, 0.0, 100.0);
+    status.unlockedAt.reset();
+    if (tab != std::string::npos) {
+        const char* begin = value.data() + tab + 1;
+        const char* end = value.data() + value.size();
+        std::int64_t at = 0;
+        const auto [ptr, ec] = std::from_chars(begin, end, at);
+        if (ec != std::errc() || ptr != end || at < 0) {
+            return false;
+        }
+        if (status.progress >= 100.0) {
+            status.unlockedAt = at;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 LocalSocialService::LocalSocialService() : LocalSocialService(Platform::DataFolder()) {}
@@ -58,9 +87,13 @@ void LocalSocialService::ReportAchievementProgress(const std::string& achievemen
     }
     const double clamped = std::clamp(progress, 0.0, 100.0);
     Log::Plain("Social: achievement " + achievementId + " at " + std::to_string(clamped));
-    auto [it, added] = achievements.try_emplace(achievementId, clamped);
-    if (!added && clamped > it->second) {
-        it->second = clamped;
+    AchievementStatus& status = achievements[achievementId];
+    status.progress = std::max(status.progress, clamped);
+    if (status.progress >= 100.0 && !status.unlockedAt) {
+        status.unlockedAt = clock_ ? clock_()
+                                   : std::chrono::duration_cast<std::chrono::seconds>(
+                                         std::chrono::system_clock::now().time_since_epoch())
+                                         .count();
     }
     const bool saved = Save();
     if (callback) {
@@ -91,8 +124,8 @@ void LocalSocialService::ReportScore(const std::string& leaderboardId, std::int6
 void LocalSocialService::ShowAchievementsScreen() {
     Log::Plain("Social: achievements screen (" + std::to_string(achievements.size()) +
                " reported)");
-    for (const auto& [id, progress] : achievements) {
-        Log::Plain("  " + id + ": " + std::to_string(progress));
+    for (const auto& [id, status] : achievements) {
+        Log::Plain("  " + id + ": " + std::to_string(status.progress));
     }
 }
 
@@ -126,14 +159,10 @@ void LocalSocialService::Load() {
         const char* end = begin + value.size();
         bool ok = ValidId(id);
         if (ok && tag == ACHIEVEMENT_TAG) {
-            double progress = 0.0;
-            // The classic locale keeps the decimal point whatever the C locale is.
-            std::istringstream number(value);
-            number.imbue(std::locale::classic());
-            ok = static_cast<bool>(number >> progress) && number.peek() == EOF &&
-                 std::isfinite(progress);
+            AchievementStatus status;
+            ok = ParseAchievement(value, status);
             if (ok) {
-                achievements[std::move(id)] = std::clamp(progress, 0.0, 100.0);
+                achievements[std::move(id)] = status;
             }
         } else if (ok && tag == SCORE_TAG) {
             std::int64_t score = 0;
@@ -161,8 +190,12 @@ bool LocalSocialService::Save() const {
         std::ofstream out(temporary, std::ios::trunc);
         out.imbue(std::locale::classic());
         out.precision(17);
-        for (const auto& [id, progress] : achievements) {
-            out << ACHIEVEMENT_TAG << '\t' << id << '\t' << progress << '\n';
+        for (const auto& [id, status] : achievements) {
+            out << ACHIEVEMENT_TAG << '\t' << id << '\t' << status.progress;
+            if (status.unlockedAt) {
+                out << '\t' << *status.unlockedAt;
+            }
+            out << '\n';
         }
         for (const auto& [id, score] : scores) {
             out << SCORE_TAG << '\t' << id << '\t' << score << '\n';

@@ -28,6 +28,12 @@ struct LocalNowHeld {
 std::optional<std::time_t>& LocalNowOverride() {
     return EngineContext::Current().State().Get<LocalNowHeld>().now;
 }
+struct TickCountHeld {
+    std::optional<std::int64_t> start;
+};
+std::optional<std::int64_t>& TickCountStart() {
+    return EngineContext::Current().State().Get<TickCountHeld>().start;
+}
 } // namespace
 
 float Time::DeltaTime() {
@@ -57,6 +63,9 @@ void Time::SetTimeScale(float scale) {
 }
 
 std::int64_t Time::TickCount() {
+    if (const auto start = TickCountStart()) {
+        return *start + std::llround(UnscaledTimeSinceStart() * 1000.0);
+    }
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
     return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
@@ -71,6 +80,10 @@ std::tm Time::LocalNow() {
 
 void Time::SetLocalNowOverride(std::optional<std::time_t> now) {
     LocalNowOverride() = now;
+}
+
+void Time::SetTickCountStart(std::optional<std::int64_t> start) {
+    TickCountStart() = start;
 }
 
 void Time::BeginFrame(double realSecondsElapsed) {

@@ -3,6 +3,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Fonts.h"
+#include "engine/ui/TextFit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,11 @@ TextStyle Text::StyleFor(float canvasScale, float widthPixels) const {
     return style;
 }
 
+int Text::MinPixelSize(float canvasScale) const {
+    return std::max(1,
+                    static_cast<int>(std::lround(std::min(minFontSize, fontSize) * canvasScale)));
+}
+
 float Text::PreferredHeight(FontBackend& fonts, float canvasScale, float width) {
     if (text.empty() || canvasScale <= 0.0f)
         return 0.0f;
@@ -37,14 +43,21 @@ float Text::PreferredHeight(FontBackend& fonts, float canvasScale, float width) 
     const int pixelsWide = static_cast<int>(std::lround(style.maxWidth));
     if (measuredText_ != text || measuredFonts_ != style.fonts ||
         measuredPixels_ != style.pixelSize || measuredWidth_ != pixelsWide ||
-        measuredSpacing_ != lineSpacing || measuredGeneration_ != Fonts::Generation() ||
-        measuredBackend_ != &fonts) {
-        measuredHeight_ = static_cast<float>(TextLayout::Build(text, style, fonts).Height());
+        measuredSpacing_ != lineSpacing || measuredFit_ != fit || measuredMin_ != minFontSize ||
+        measuredGeneration_ != Fonts::Generation() || measuredBackend_ != &fonts) {
+        const TextLayout layout =
+            fit ? FitText(text, style, fonts, style.maxWidth > 0.0f ? style.maxWidth : 1e9f, 0.0f,
+                          MinPixelSize(canvasScale))
+                      .layout
+                : TextLayout::Build(text, style, fonts);
+        measuredHeight_ = static_cast<float>(layout.Height());
         measuredText_ = text;
         measuredFonts_ = style.fonts;
         measuredPixels_ = style.pixelSize;
         measuredWidth_ = pixelsWide;
         measuredSpacing_ = lineSpacing;
+        measuredFit_ = fit;
+        measuredMin_ = minFontSize;
         measuredGeneration_ = Fonts::Generation();
         measuredBackend_ = &fonts;
     }
@@ -60,16 +73,31 @@ void Text::DrawUi(UiDrawContext& context, const UiFrame& frame) {
     // Lay the text out in pixels of the screen so glyphs are rasterised at the size shown.
     const TextStyle style = StyleFor(scale, rect.w);
     const int width = static_cast<int>(std::lround(style.maxWidth));
+    const int height = static_cast<int>(std::lround(rect.h));
     if (!texture_ || shownText_ != text || shownFonts_ != style.fonts ||
-        shownPixels_ != style.pixelSize || shownWidth_ != width || shownAlign_ != alignment ||
-        shownSpacing_ != lineSpacing || shownGeneration_ != Fonts::Generation() ||
-        shownRenderer_ != &context.renderer) {
-        layout_ = TextLayout::Build(text, style, context.fonts);
-        texture_ = context.renderer.CreateTexture(layout_.Rasterise(style, context.fonts));
+        shownPixels_ != style.pixelSize || shownWidth_ != width ||
+        (fit && shownHeight_ != height) || shownFit_ != fit || shownMin_ != minFontSize ||
+        shownAlign_ != alignment || shownSpacing_ != lineSpacing ||
+        shownGeneration_ != Fonts::Generation() || shownRenderer_ != &context.renderer) {
+        if (fit) {
+            FittedText fitted =
+                FitText(text, style, context.fonts, rect.w, rect.h, MinPixelSize(scale));
+            layout_ = std::move(fitted.layout);
+            fittedPixels_ = fitted.style.pixelSize;
+            texture_ =
+                context.renderer.CreateTexture(layout_.Rasterise(fitted.style, context.fonts));
+        } else {
+            layout_ = TextLayout::Build(text, style, context.fonts);
+            fittedPixels_ = style.pixelSize;
+            texture_ = context.renderer.CreateTexture(layout_.Rasterise(style, context.fonts));
+        }
         shownText_ = text;
         shownFonts_ = style.fonts;
         shownPixels_ = style.pixelSize;
         shownWidth_ = width;
+        shownHeight_ = height;
+        shownFit_ = fit;
+        shownMin_ = minFontSize;
         shownAlign_ = alignment;
         shownSpacing_ = lineSpacing;
         shownGeneration_ = Fonts::Generation();
@@ -103,7 +131,9 @@ void Text::Describe(TypeBuilder<Text> type) {
         .Field("fontSize", &Text::fontSize)
         .Field("alignment", &Text::alignment)
         .Field("wrap", &Text::wrap)
-        .Field("lineSpacing", &Text::lineSpacing);
+        .Field("lineSpacing", &Text::lineSpacing)
+        .Field("fit", &Text::fit)
+        .Field("minFontSize", &Text::minFontSize);
 }
 
 } // namespace engine

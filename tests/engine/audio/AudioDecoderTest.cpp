@@ -88,12 +88,19 @@ TEST_F(AudioDecoderTest, WhatDoesNotDecodeGivesNothingAndALogLine) {
     std::vector<unsigned char> truncatedOgg(ogg.begin(), ogg.begin() + 60);
     std::vector<unsigned char> wav = test::SineWav(22050, 0.2f);
     std::vector<unsigned char> badWav(wav.begin(), wav.begin() + 20);
+    // A data chunk that claims 4 GB: SDL would allocate all of it before reading a byte.
+    std::vector<unsigned char> hugeWav = wav;
+    const auto data =
+        std::search(hugeWav.begin(), hugeWav.end(), std::begin("data"), std::begin("data") + 4);
+    ASSERT_NE(data, hugeWav.end());
+    std::fill(data + 4, data + 8, 0xFF);
+    // A data chunk of no bytes at all.
+    std::vector<unsigned char> silentWav(hugeWav.begin(), data + 8);
+    std::fill(silentWav.end() - 4, silentWav.end(), 0);
     const std::vector<unsigned char> noise = {'h', 'e', 'l', 'l', 'o'};
     const std::pair<const char*, std::vector<unsigned char>> cases[] = {
-        {"truncated.ogg", truncatedOgg},
-        {"truncated.wav", badWav},
-        {"noise.ogg", noise},
-        {"empty", {}}};
+        {"truncated.ogg", truncatedOgg}, {"truncated.wav", badWav}, {"claims-4-GB.wav", hugeWav},
+        {"no-sound.wav", silentWav},     {"noise.ogg", noise},      {"empty", {}}};
     for (const auto& [name, bytes] : cases) {
         logged.clear();
         EXPECT_FALSE(AudioDecoder::Decode(bytes, name)) << name;

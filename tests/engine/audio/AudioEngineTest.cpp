@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace engine {
@@ -53,16 +55,60 @@ TEST_F(AudioEngineTest, VoicesAddUpScaledByVolumeScaleAndGroup) {
     EXPECT_TRUE(plays[1].oneShot);
 }
 
-TEST_F(AudioEngineTest, OutputIsClampedAndVoicesEndWithTheirClip) {
+TEST_F(AudioEngineTest, OutputStaysUnderFullScaleAndVoicesEndWithTheirClip) {
     const auto owner = audio.NewOwner();
     for (int i = 0; i < 4; ++i) {
         audio.Play(owner, Constant("loud", 0.5f, 0.01f), 1, 1, false, true, nullptr);
     }
-    EXPECT_EQ(MixOne(), 1.0f);
+    const float first = MixOne(); // the voices add up to twice full scale
+    EXPECT_GT(first, 0.7f);
+    EXPECT_LT(first, 1.0f);
     std::vector<float> rest(AudioClip::MIX_RATE * 2);
     audio.Mix(rest);
+    EXPECT_LT(*std::ranges::max_element(rest), 1.0f);
     EXPECT_EQ(audio.VoiceCount(), 0);
     EXPECT_FALSE(audio.IsOwnerPlaying(owner));
+}
+
+TEST_F(AudioEngineTest, PanPlacesAVoiceWithEqualPowerAndTheCentreIsUnchanged) {
+    struct Case {
+        float pan;
+        float left;
+        float right;
+    };
+    // 0.25 on both sides unpanned; the power of the two sides together stays 2 x 0.25².
+    const float a = 0.25f;
+    for (const Case c : {Case{0.0f, a, a}, Case{-1.0f, a * std::sqrt(2.0f), 0.0f},
+                         Case{1.0f, 0.0f, a * std::sqrt(2.0f)}, Case{-0.5f, 0.32664f, 0.13530f},
+                         Case{3.0f, 0.0f, a * std::sqrt(2.0f)}}) {
+        audio.Reset();
+        const auto voice =
+            audio.Play(audio.NewOwner(), Constant("c", a, 0.1f), 1, 1, false, true, nullptr, c.pan);
+        std::vector<float> out(2);
+        audio.Mix(out);
+        EXPECT_NEAR(out[0], c.left, 1e-4) << c.pan;
+        EXPECT_NEAR(out[1], c.right, 1e-4) << c.pan;
+        EXPECT_NEAR(out[0] * out[0] + out[1] * out[1], 2 * a * a, 1e-4) << c.pan;
+        audio.SetVoicePan(voice, -c.pan); // a pan changed while it plays moves it at once
+        audio.Mix(out);
+        EXPECT_NEAR(out[1], c.left, 1e-4) << c.pan;
+    }
+}
+
+TEST_F(AudioEngineTest, TheNullBackendKeepsTheMixItWouldHavePlayed) {
+    audio.Recorder()->RecordOutput(true);
+    const auto owner = audio.NewOwner();
+    audio.Play(owner, Constant("left", 0.25f, 0.5f), 1, 1, false, true, nullptr, -1.0f);
+    for (int i = 0; i < 60; ++i) {
+        Time::BeginFrame(1.0 / 60.0);
+    }
+    EXPECT_FALSE(audio.IsOwnerPlaying(owner)); // the query catches up with the clock
+    const std::vector<float>& out = audio.Recorder()->Output();
+    ASSERT_NEAR(static_cast<double>(out.size()), AudioClip::MIX_RATE * 2.0, 2.0);
+    const std::size_t half = AudioClip::MIX_RATE / 2 * 2;
+    EXPECT_NEAR(out[0], 0.25f * std::sqrt(2.0f), 1e-4);
+    EXPECT_EQ(out[1], 0.0f);
+    EXPECT_EQ(out[half + 10], 0.0f); // silence once the clip is over
 }
 
 TEST_F(AudioEngineTest, LoopingVoicesWrapAndTheNullBackendAdvancesWithTheLoop) {

@@ -86,4 +86,22 @@ TEST(HarnessTest, EachHarnessStartsFromNothing) {
     EXPECT_NEAR(engine::Time::TimeSinceStart(), 1.0, 1e-9) << "fixed steps of 1/60 s";
 }
 
+TEST(HarnessTest, ShutdownListenersRunOnceInOrderWhileTheScenesAreStillThere) {
+    engine::Harness harness(DOORSWORTH_TEST_DATA_DIR "/core");
+    enginetest::RegisterTestComponents();
+    ASSERT_TRUE(harness.LoadScene("Second"));
+    std::vector<std::string> log;
+    engine::Engine::AddShutdownListener(
+        [&] { log.push_back(harness.Find("Other") != nullptr ? "first, scene there" : "first"); });
+    const int removed = engine::Engine::AddShutdownListener([&] { log.push_back("removed"); });
+    engine::Engine::AddShutdownListener([&] { throw std::runtime_error("a faulty listener"); });
+    engine::Engine::AddShutdownListener([&] { log.push_back("last"); });
+    engine::Engine::RemoveShutdownListener(removed);
+    engine::Log::SetEchoToStderr(false);
+    engine::Engine::Shutdown();
+    engine::Engine::Shutdown(); // the app's end comes once, however many ways ask for it
+    engine::Log::SetEchoToStderr(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"first, scene there", "last"}));
+}
+
 } // namespace

@@ -66,7 +66,10 @@ TEST_F(SdlInputTest, KeysMapByPosition) {
                           {SDL_SCANCODE_Q, Key::Q},
                           {SDL_SCANCODE_0, Key::Alpha0},
                           {SDL_SCANCODE_F12, Key::F12},
-                          {SDL_SCANCODE_RETURN, Key::Return}};
+                          {SDL_SCANCODE_RETURN, Key::Return},
+                          {SDL_SCANCODE_KP_0, Key::Keypad0},
+                          {SDL_SCANCODE_KP_4, Key::Keypad4},
+                          {SDL_SCANCODE_KP_9, Key::Keypad9}};
     for (const Case& c : cases) {
         EXPECT_EQ(SdlInput::KeyFromScancode(c.code), c.key) << c.code;
     }

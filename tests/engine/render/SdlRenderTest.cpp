@@ -77,6 +77,60 @@ TEST(SdlImageCodecTest, BrokenPicturesGiveNothingAndALogLine) {
     EXPECT_EQ(lines, 3);
 }
 
+// The size a picture declares is all the game trusts: one that cannot be read, or that is over
+// the side limit, is refused when the sprite is made, with one line naming the file, rather
+// than drawn at whatever size the SVG parser falls back to.
+TEST(SdlImageCodecTest, PicturesOfUnreadableOrTooLargeSizesAreRefusedNamingTheFile) {
+    auto codec = CreateSdlImageCodec();
+    ImageCodec::SetCurrent(codec.get());
+    const char* const refused[] = {
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="abc"><rect/></svg>)",
+        R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="10" height="10"/></svg>)",
+        R"(<svg width="1e6" height="1e6"><rect width="1" height="1"/></svg>)",
+        R"(<svg width="8193" height="10"/>)",
+        R"(<svg viewBox="0 0 10 9000"/>)",
+        R"(<svg width="50%" height="50%"/>)",
+    };
+    const char* const accepted[] = {R"(<svg width="8192" height="8192"/>)",
+                                    R"(<svg width="abc" viewBox="0 0 30 20"/>)"};
+    std::vector<std::string> lines;
+    auto previous =
+        Log::SetSink([&](LogChannel, std::string_view line) { lines.emplace_back(line); });
+    Log::SetEchoToStderr(false);
+    for (const char* text : refused) {
+        lines.clear();
+        const std::string_view svg(text);
+        EXPECT_FALSE(Sprite::FromBytes("Art/odd.svg", PictureFormat::Svg, {svg.begin(), svg.end()}))
+            << text;
+        ASSERT_EQ(lines.size(), 1u) << text;
+        EXPECT_NE(lines[0].find("Art/odd.svg"), std::string::npos) << lines[0];
+    }
+    lines.clear();
+    for (const char* text : accepted) {
+        const std::string_view svg(text);
+        EXPECT_TRUE(Sprite::FromBytes("Art/ok.svg", PictureFormat::Svg, {svg.begin(), svg.end()}))
+            << text;
+    }
+    EXPECT_TRUE(lines.empty());
+
+    // A root element with attributes the size rewrite cannot read (an unquoted value after
+    // others): drawn at exactly the asked size, or refused, never at some other size.
+    const std::string_view garbled =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="1080" viewBox="0 0 192")"
+        R"( width="20" height=)"
+        "\xD2"
+        R"("20" height="10"><rect width="5" height="5"/></svg>)";
+    const auto image = codec->Decode(std::vector<std::uint8_t>(garbled.begin(), garbled.end()),
+                                     PictureFormat::Svg, {10, 11});
+    if (image) {
+        EXPECT_EQ(image->Width(), 10);
+        EXPECT_EQ(image->Height(), 11);
+    }
+    Log::SetSink(previous);
+    Log::SetEchoToStderr(true);
+    ImageCodec::SetCurrent(nullptr);
+}
+
 TEST(SdlRendererTest, DrawsTintedMirroredTexturesAndReadsThemBack) {
     auto renderer = CreateOffscreenSdlRenderer({64, 32});
     ASSERT_TRUE(renderer);

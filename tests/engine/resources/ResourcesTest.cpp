@@ -1,12 +1,15 @@
 #include "engine/resources/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/harness/Harness.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/resources/AssetsFolder.h"
 #include "support/ScopedEnv.h"
 #include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -97,6 +100,48 @@ TEST_F(ResourcesTest, ClearCacheAndANewLoaderForgetEverySpelling) {
                                          });
         EXPECT_EQ(Resources::Load<Upper>("Data/note")->text, mark);
     }
+    std::filesystem::remove_all(root);
+}
+
+// A truncated sound, a picture whose size cannot be read, a file that is not there: each is
+// said once, naming it, however often the game asks for it; ClearCache reads it again.
+TEST_F(ResourcesTest, AFileThatDoesNotLoadIsSaidOnceNotEachTimeItIsAskedFor) {
+    auto root = testenv::TempPath("doorsworth-resources-broken");
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Audio");
+    std::filesystem::create_directories(root / "Art");
+    {
+        std::ifstream whole(DOORSWORTH_DEFAULT_ASSETS_DIR
+                            "/Resources/Audio/Sfx/Footsteps/footstep1.ogg",
+                            std::ios::binary);
+        std::string bytes(300, '\0');
+        whole.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(root / "Audio" / "cut.ogg", std::ios::binary) << bytes;
+        std::ofstream(root / "Art" / "odd.svg") << R"(<svg width="10" height="abc"><rect/></svg>)";
+    }
+    Resources::SetRoot(root);
+    std::vector<std::string> lines;
+    engine::Log::SetEchoToStderr(false);
+    auto previous = engine::Log::SetSink(
+        [&](engine::LogChannel, std::string_view line) { lines.emplace_back(line); });
+    const auto naming = [&lines](const char* name) {
+        return std::count_if(lines.begin(), lines.end(), [name](const std::string& line) {
+            return line.find(name) != std::string::npos;
+        });
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(Resources::Load<engine::AudioClip>("Audio/cut"), nullptr);
+        EXPECT_EQ(Resources::Load<engine::Sprite>("Art/odd"), nullptr);
+        EXPECT_EQ(Resources::LoadText("Data/gone"), nullptr);
+    }
+    EXPECT_EQ(naming("cut"), 1);
+    EXPECT_EQ(naming("odd"), 1);
+    EXPECT_EQ(naming("gone"), 1);
+    Resources::ClearCache();
+    EXPECT_EQ(Resources::Load<engine::Sprite>("Art/odd"), nullptr);
+    EXPECT_EQ(naming("odd"), 2);
+    engine::Log::SetSink(previous);
+    engine::Log::SetEchoToStderr(true);
     std::filesystem::remove_all(root);
 }
 

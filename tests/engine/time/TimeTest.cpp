@@ -40,6 +40,18 @@ TEST_F(TimeTest, AStallAdvancesAtMostAThirdOfASecondAndFramesCount) {
     EXPECT_EQ(Time::FrameCount(), 2);
 }
 
+// A replay's seeds: the same start and the same frames give the same ticks, a pause included.
+TEST_F(TimeTest, ATickCountStartMakesTheTicksFollowTheUnscaledFrames) {
+    Time::SetTickCountStart(1234);
+    EXPECT_EQ(Time::TickCount(), 1234);
+    Time::BeginFrame(1.0 / 60.0);
+    Time::SetTimeScale(0.0f);
+    Time::BeginFrame(1.0 / 60.0);
+    EXPECT_EQ(Time::TickCount(), 1234 + 33);
+    Time::SetTickCountStart(std::nullopt);
+    EXPECT_GT(Time::TickCount(), 1234 + 1000); // the machine has been up longer than a second
+}
+
 TEST_F(TimeTest, ANonNumberNeverReachesTheClock) {
     Time::BeginFrame(0.1);
     Time::BeginFrame(std::nan(""));

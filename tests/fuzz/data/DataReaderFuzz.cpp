@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -58,19 +59,31 @@ bool Setup() {
 
 } // namespace
 
+// One error refuses the whole file and a refusal always says why: a file read is a file read
+// without errors, and what is built from it holds every root object the file names.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static bool ready = Setup();
     (void)ready;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     std::vector<engine::DataError> errors;
-    if (auto scene = engine::DataReader::ReadScene(text, "fuzz.yaml", errors)) {
+    const auto scene = engine::DataReader::ReadScene(text, "fuzz.yaml", errors);
+    if (scene.has_value() == !errors.empty())
+        std::abort();
+    if (scene) {
         engine::Scene built("Fuzz");
         engine::ObjectBuilder::BuildScene(*scene, built, false);
+        if (built.RootObjects().size() != scene->roots.size())
+            std::abort();
     }
     errors.clear();
-    if (auto object = engine::DataReader::ReadTemplate(text, "fuzz.yaml", errors)) {
+    const auto object = engine::DataReader::ReadTemplate(text, "fuzz.yaml", errors);
+    if (object.has_value() == !errors.empty())
+        std::abort();
+    if (object) {
         engine::Scene built("Fuzz");
         engine::ObjectBuilder::BuildObject(*object, built, nullptr, false);
+        if (built.RootObjects().size() != 1)
+            std::abort();
     }
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "core/Utf8.h"
 #include "loc/Loc.h"
 #include "loc/LocFile.h"
 
@@ -7,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-// Both readers take any bytes; what the editor's reader made, its writer must give back as a
-// file that reads the same again.
+// Both readers take any bytes. The game's reader gives UTF-8 text whatever the bytes; what the
+// editor's reader made, its writer must give back as a file that reads the same again.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = [] {
         engine::Log::SetEchoToStderr(false);
@@ -19,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const doorsworth::LocTable game = doorsworth::Loc::ParseTable(text, "fuzz");
     for (const auto& [tag, value] : game.Entries()) {
-        if (tag.find('\t') != std::string::npos || value.find('\r') != std::string::npos) {
+        if (tag.find('\t') != std::string::npos || value.find('\r') != std::string::npos ||
+            !doorsworth::Utf8::IsValid(tag) || !doorsworth::Utf8::IsValid(value)) {
             __builtin_trap();
         }
     }

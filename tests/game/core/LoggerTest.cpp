@@ -139,6 +139,26 @@ TEST_F(LoggerTest, FiltersAreStoredInUpperCaseAndMatchedExactly) {
     EXPECT_THAT(Written(), ElementsAre("LOGGER : No filter tag to add"));
 }
 
+TEST_F(LoggerTest, FilterTagsAreUpperCasedBeyondAscii) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"réseau", "RÉSEAU"},
+        {"straße", "STRAßE"},
+        {"ÿœŀıſ", "ŸŒĿIS"},
+        {"žźłą", "ŽŹŁĄ"},
+        {"σφάλμα", "ΣΦΆΛΜΑ"},
+        {"сеть", "СЕТЬ"},
+        {"网络 ａｂ", "网络 ＡＢ"},
+        {"a\xFF"
+         "b",
+         "A\xFF"
+         "B"}, // invalid bytes stay
+    };
+    for (const auto& [tag, upper] : cases) {
+        Logger::ConfigureFilter(tag, LogLevel::LOG_WARNING);
+        EXPECT_EQ(Logger::GetFilters().count(upper), 1u) << tag;
+    }
+}
+
 TEST_F(LoggerTest, TheGlobalLevelStopsLowerSeveritiesWhateverTheTags) {
     Logger::ConfigureFilter("GAME", LogLevel::LOG_ALL);
     Logger::SetLogLevel(LogLevel::LOG_WARNING);

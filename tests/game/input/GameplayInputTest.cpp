@@ -118,6 +118,27 @@ TEST_F(GameplayInputTest, KeyboardPublishesAtTheMomentAKeyGoesDown) {
     EXPECT_EQ(Commands(), LEFT) << "both arrows in one frame count as left";
 }
 
+TEST_F(GameplayInputTest, TheLettersAndTheKeypadChooseDoorsLikeTheArrows) {
+    object->AddComponent<InputKeyboard>();
+    using engine::Key;
+    const struct {
+        Key key;
+        const std::vector<std::string>& expected;
+    } cases[] = {{Key::A, LEFT},        {Key::D, RIGHT}, {Key::Keypad4, LEFT},
+                 {Key::Keypad6, RIGHT}, {Key::W, NONE},  {Key::Keypad8, NONE}};
+    for (const auto& c : cases) {
+        recorder->Clear();
+        Script().Press(c.key).Wait(1);
+        Play();
+        EXPECT_EQ(Commands(), c.expected) << engine::KeyName(c.key);
+    }
+    recorder->Clear();
+    Script().Event(engine::InputEvent::KeyDownEvent(Key::LeftControl)).Press(Key::A).Wait(1);
+    Script().Release(Key::LeftControl);
+    Play();
+    EXPECT_EQ(Commands(), NONE) << "Ctrl+A is a shortcut, not a door";
+}
+
 TEST_F(GameplayInputTest, KeyboardIsSilentWhileInputIsOffOrAMenuIsOpen) {
     object->AddComponent<InputKeyboard>();
     Inputs::Enabled = false;

@@ -87,6 +87,25 @@ TEST(LocTest, GameReaderKeepsOnlyTagTabTextLines) {
     EXPECT_TRUE(log.lines.empty());
 }
 
+TEST(LocTest, ADamagedFileIsReadWithReplacementMarksAndSaidOnce) {
+    LogCapture log;
+    const LocTable table = Loc::ParseTable("YesButton\tOui\n"
+                                           "NoButton\tN\xFFn\n"
+                                           "Later\xC3\tPlus tard\n"
+                                           "Ok\tOK\n",
+                                           "Data/Loc_fr");
+    const std::vector<LocTable::Entry> expected = {
+        {"YesButton", "Oui"},
+        {"NoButton", "N\xEF\xBF\xBDn"},
+        {"Later\xEF\xBF\xBD", "Plus tard"},
+        {"Ok", "OK"},
+    };
+    EXPECT_EQ(table.Entries(), expected);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.Contains("Data/Loc_fr is damaged: 2 lines"));
+    EXPECT_TRUE(log.Contains("line 2"));
+}
+
 TEST(LocTest, ByteOrderMarkDoesNotHideTheFirstTag) {
     const LocTable table = Loc::ParseTable("\xEF\xBB\xBFYesButton\tYes\n");
     EXPECT_EQ(table.Entries(), (std::vector<LocTable::Entry>{{"YesButton", "Yes"}}));

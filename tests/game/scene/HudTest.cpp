@@ -24,6 +24,7 @@ protected:
         if (engine::GameObject* barObject = hud.FindChild("ProgressBar")) {
             bar = barObject->GetComponent<ProgressBar>();
             fill = barObject->FindChild("Fill")->GetComponent<engine::Image>();
+            run = barObject->FindChild("Current")->GetComponent<engine::Image>();
             marker = barObject->FindChild("Didoz")->GetComponent<engine::Slider>();
         }
         if (engine::GameObject* scoreObject = hud.FindChild("Score")) {
@@ -39,7 +40,8 @@ protected:
     }
 
     engine::Weak<ProgressBar> bar;
-    engine::Image* fill = nullptr;
+    engine::Image* fill = nullptr; // the furthest room reached
+    engine::Image* run = nullptr;  // the current run, in its own tone over the fill
     engine::Slider* marker = nullptr;
     engine::Weak<InfiniteProgressHud> score;
     engine::Text* current = nullptr;
@@ -53,9 +55,11 @@ TEST_F(HudTest, FloorAlreadyPassedShowsAFullFillAndTheMarkerInTwentieths) {
     ASSERT_TRUE(bar);
     EXPECT_FLOAT_EQ(fill->FillAmount(), 1.0f);
     EXPECT_FLOAT_EQ(marker->Value(), 0.0f);
+    EXPECT_FLOAT_EQ(run->FillAmount(), 0.0f) << "a replayed floor is not a full bar from room 0";
     for (int room = 1; room <= 3; ++room) {
         PassRoom();
         EXPECT_FLOAT_EQ(marker->Value(), static_cast<float>(room) / 20.0f);
+        EXPECT_FLOAT_EQ(run->FillAmount(), static_cast<float>(room) / 20.0f);
         EXPECT_FLOAT_EQ(fill->FillAmount(), 1.0f);
     }
     harness->Step();
@@ -63,7 +67,7 @@ TEST_F(HudTest, FloorAlreadyPassedShowsAFullFillAndTheMarkerInTwentieths) {
     EXPECT_FALSE(controller->visualTimer) << "so does the timer";
 }
 
-TEST_F(HudTest, FurthestFloorFillsOnlyPastTheStoredRoomAndAWrongDoorResetsOnlyTheMarker) {
+TEST_F(HudTest, FurthestFloorFillsOnlyPastTheStoredRoomAndAWrongDoorResetsOnlyTheRun) {
     GameProgression::Instance().SetCurrentGameInfo(
         GameInfo(7, GameProgression::GetStandardRoomsConfig(), 2, 7, 2));
     BuildScene();
@@ -72,8 +76,10 @@ TEST_F(HudTest, FurthestFloorFillsOnlyPastTheStoredRoomAndAWrongDoorResetsOnlyTh
         PassRoom();
         EXPECT_FLOAT_EQ(fill->FillAmount(), static_cast<float>(std::max(7, room)) / 20.0f);
     }
+    EXPECT_FLOAT_EQ(run->FillAmount(), 8.0f / 20.0f);
     FailRoom();
     EXPECT_FLOAT_EQ(marker->Value(), 0.0f);
+    EXPECT_FLOAT_EQ(run->FillAmount(), 0.0f);
     EXPECT_FLOAT_EQ(fill->FillAmount(), 8.0f / 20.0f);
 }
 

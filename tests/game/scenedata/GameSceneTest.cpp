@@ -26,7 +26,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -35,8 +37,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -94,6 +100,7 @@ protected:
         }
     }
     static const char* Side(Door door) { return door == Door::Left ? "Left" : "Right"; }
+    static Door Other(Door door) { return door == Door::Left ? Door::Right : Door::Left; }
 
     // Both doors shut and the figures behind them still.
     void ExpectDoorsShut() const {
@@ -244,41 +251,79 @@ TEST_F(GameSceneTest, WalkingThroughEitherValidDoorReachesTheNextRoomAndTheRoomC
     EXPECT_EQ(recorder->Count("OnCurrentRoomTransitionCompleted"), static_cast<std::size_t>(rooms));
 }
 
-// Every frame of a walk through a door, at the pace of a patient player and of a fast one:
-// a frame either shows the room being left, or lies under the dark, or shows the next room
-// whole (doors shut, Didoz in his place); the dark lasts less than 0.3 s.
+// Every frame of a walk through a door, and of the drop back to the floor's first room after a
+// scare, at the pace of a patient player and of a fast one: a frame either shows the room
+// being left, or lies under the dark, or shows the next room whole (doors shut, Didoz in his
+// place); the dark lasts less than 0.3 s.
 TEST_F(GameSceneTest, EveryFrameOfARoomChangeShowsAWholeRoomOrTheDark) {
+    struct Case {
+        const char* pace;
+        bool wrongDoor;
+        int nextChoiceAt; // the frame of the next choice, 0 for none
+    };
+    // A scare lasts 120 frames. The walks before them bring the scares to rooms 5 and 3.
+    const Case cases[] = {
+        {"patient walk", false, 0},
+        {"choice as the dark closes", false, 58},
+        {"choice half-way through the door", false, 30},
+        {"patient after a scare", true, 0},
+        {"choice as room 0 comes out of the dark", true, 122},
+    };
     Load();
     const auto* fade = Part("Fade").GetComponent<engine::SpriteRenderer>();
-    for (const int cutAfter : {0, 58, 30}) {
-        SCOPED_TRACE("next choice after frame " + std::to_string(cutAfter));
+    // The plate numbers are drawn over the room like the HUD: they must go dark with it.
+    const std::array<const engine::Text*, 2> plates = {
+        Part("Rooms/ManorRoom/Plates/Left").GetComponent<engine::Text>(),
+        Part("Rooms/ManorRoom/Plates/Right").GetComponent<engine::Text>()};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pace);
         const int left = CurrentRoomID();
-        Choose(ValidDoor());
-        int darkFrames = 0;
+        ASSERT_TRUE(!c.wrongDoor || left != 0) << "a scare in room 0 would not change the room";
+        const Door door = ValidDoor();
+        Choose(c.wrongDoor ? Other(door) : door);
+        int darkFrames = 0; // in a row
+        int longestDark = 0;
         bool arrived = false;
-        for (int frame = 1; frame <= cutAfter + DOOR_FRAMES + 5; ++frame) {
-            if (cutAfter > 0 && frame == cutAfter) {
-                Choose(CurrentLevel().NextRoom()->GetValidDoor());
+        const int length = c.wrongDoor ? SCARE_FRAMES : DOOR_FRAMES;
+        for (int frame = 1; frame <= c.nextChoiceAt + length + 5; ++frame) {
+            if (frame == c.nextChoiceAt) {
+                const Room* next =
+                    c.wrongDoor ? CurrentLevel().CurrentRoom() : CurrentLevel().NextRoom();
+                Choose(next->GetValidDoor());
             }
             harness->Step();
             SCOPED_TRACE("frame " + std::to_string(frame));
-            if (fade->color.a > 0.0f) {
-                ++darkFrames;
+            for (const engine::Text* plate : plates) {
+                EXPECT_NEAR(plate->color.a, 1.0f - fade->color.a, 0.02f) << "a number in the dark";
+            }
+            darkFrames = fade->color.a > 0.0f ? darkFrames + 1 : 0;
+            longestDark = std::max(longestDark, darkFrames);
+            if (frame == c.nextChoiceAt) {
+                EXPECT_EQ(fade->color.a, 0.0f) << "a choice lifts the dark at once";
             }
             const bool seen = fade->color.a < 0.99f;
-            if (seen && CurrentRoomID() != left && (cutAfter == 0 || frame == cutAfter)) {
+            if (seen && CurrentRoomID() != left &&
+                (c.nextChoiceAt == 0 || frame == c.nextChoiceAt)) {
                 // the next room, at rest until its own door starts to open
                 arrived = true;
                 ExpectRoomAtRest();
             }
         }
         EXPECT_TRUE(arrived);
-        EXPECT_GT(darkFrames, 0) << "the door closes the dark over the room";
-        EXPECT_LT(darkFrames, cutAfter > 0 ? 2 * 18 : 18) << "under 0.3 s of dark a room";
+        EXPECT_GT(longestDark, 0) << "the door closes the dark over the room";
+        EXPECT_LT(longestDark, 18) << "under 0.3 s of dark a room";
         EXPECT_EQ(animator->CurrentStateName(0), "Idle");
         EXPECT_EQ(fade->color.a, 0.0f);
         ExpectRoomAtRest();
+        if (c.wrongDoor && c.nextChoiceAt == 0) {
+            EXPECT_EQ(CurrentRoomID(), 0);
+            for (int room = 0; room < 3; ++room) {
+                Choose(ValidDoor());
+                harness->Step(DOOR_FRAMES);
+            }
+        }
     }
+    EXPECT_EQ(CurrentRoomID(), 1) << "the fast choice after the scare was taken";
 }
 
 TEST_F(GameSceneTest, AChoiceMadeWhileADoorOpensCutsItShortForTheNextRoom) {
@@ -346,6 +391,37 @@ TEST_F(GameSceneTest, WideScreenLoadsTheSidePicturesOfEveryLayoutAndShowsThoseOf
         const bool ownRightWall = layout == 1 || layout == 2 || layout == 4;
         EXPECT_EQ(table->WallsExtensionRight.at(layout) != nullptr, ownRightWall);
     }
+}
+
+// The wall colour multiplies the wall pictures: anything coloured drawn into them (a brass
+// sconce, a gilt frame) would turn the wall's colour, so what must keep its own colour belongs
+// in the frame pictures and the walls hold greys only.
+TEST_F(GameSceneTest, TheWallPicturesThatTakeTheWallColourAreGreysOnly) {
+    engine::Screen::SetSize({2340, 1080});
+    Load();
+    const RoomResources* table = RoomResources::Main();
+    ASSERT_NE(table, nullptr);
+    std::vector<std::shared_ptr<const engine::Sprite>> tinted = table->Walls;
+    for (const auto* side : {&table->WallsExtension, &table->WallsExtensionRight}) {
+        tinted.insert(tinted.end(), side->begin(), side->end());
+    }
+    const std::regex hex("#([0-9A-Fa-f]{2})([0-9A-Fa-f]{2})([0-9A-Fa-f]{2})\\b");
+    int pictures = 0;
+    for (const auto& sprite : tinted) {
+        if (sprite == nullptr) {
+            continue;
+        }
+        std::ifstream file(engine::Resources::Root() / (sprite->Name() + ".svg"));
+        ASSERT_TRUE(file) << sprite->Name();
+        const std::string svg{std::istreambuf_iterator<char>(file), {}};
+        for (std::sregex_iterator m(svg.begin(), svg.end(), hex), end; m != end; ++m) {
+            const auto channel = [&m](int i) { return std::stoi((*m)[i].str(), nullptr, 16); };
+            EXPECT_TRUE(channel(1) == channel(2) && channel(2) == channel(3))
+                << sprite->Name() << " draws " << m->str() << " under the wall colour";
+        }
+        ++pictures;
+    }
+    EXPECT_EQ(pictures, 5 + 5 + 3);
 }
 
 TEST_F(GameSceneTest, EachModeKeepsItsOwnPartOfTheHudAndTheHudFollowsTheDoors) {
@@ -457,6 +533,40 @@ TEST_F(GameSceneTest, HudPicturesStayOnScreenAndTheProgressMarkersKeepTheirShape
         ASSERT_TRUE(marker.has_value());
         EXPECT_NEAR(marker->w, marker->h, 0.5f) << "the marker's picture is square";
     }
+}
+
+// The bar shows the furthest room reached and the current run in two tones, the run over the
+// reach; Didoz's marker is drawn over the goal icon and, at the end of the floor, stops at the
+// goal's door (x 22 of its 96 wide picture) instead of sliding under it.
+TEST_F(GameSceneTest, TheProgressBarShowsReachAndRunApartAndTheMarkerStaysInSight) {
+    GameProgression::Instance().SetCurrentGameInfo(
+        GameInfo(7, GameProgression::GetStandardRoomsConfig(), 3, 4, 1));
+    Load();
+    harness->Step();
+    engine::GameObject& bar = *harness->Find("HUD")->FindChild("ProgressBar");
+    const auto* reach = bar.FindChild("Fill")->GetComponent<engine::Image>();
+    const auto* run = bar.FindChild("Current")->GetComponent<engine::Image>();
+    ASSERT_NE(reach->sprite, nullptr);
+    ASSERT_NE(run->sprite, nullptr);
+    EXPECT_NE(reach->sprite->Name(), run->sprite->Name()) << "two tones";
+    EXPECT_GT(bar.FindChild("Current")->SiblingIndex(), bar.FindChild("Fill")->SiblingIndex());
+    EXPECT_GT(bar.FindChild("Didoz")->SiblingIndex(), bar.FindChild("Goal")->SiblingIndex());
+    EXPECT_FLOAT_EQ(reach->FillAmount(), 1.0f) << "floor 1 is done: the whole floor was reached";
+    EXPECT_FLOAT_EQ(run->FillAmount(), 0.0f);
+    Choose(ValidDoor());
+    harness->Step(DOOR_FRAMES);
+    EXPECT_FLOAT_EQ(run->FillAmount(), 0.1f);
+
+    auto* marker = bar.FindChild("Didoz")->GetComponent<engine::Slider>();
+    marker->SetValue(1.0f);
+    harness->Step();
+    const auto handle =
+        bar.FindChild("Didoz/Area/Handle")->GetComponent<engine::RectTransform>()->ScreenRect();
+    const auto goal = bar.FindChild("Goal")->GetComponent<engine::RectTransform>()->ScreenRect();
+    ASSERT_TRUE(handle && goal);
+    EXPECT_LE(handle->x + handle->w, goal->x + goal->w * 22.0f / 96.0f + 0.5f)
+        << "the marker at the end of the floor meets the goal's door";
+    EXPECT_GT(handle->x + handle->w, goal->x) << "and reaches the goal";
 }
 
 // Didoz stands in front of the centre piece; its foot (py 546 of its 560 canvas) must stay

@@ -1,14 +1,22 @@
-// doorsworth-room-shots OUTDIR: the room scene drawn by SDL's software renderer from the shipped
-// assets, as PNG files for looking at (not a test: nothing is compared), at 16:9, 4:3 and 19.5:9:
+// doorsworth-room-shots OUTDIR [rooms|hud]: the room scene drawn by SDL's software renderer from
+// the shipped assets, as PNG files for looking at (not a test: nothing is compared).
+// "rooms" (and no second argument), at 16:9, 4:3 and 19.5:9:
 //   <ratio>-floor<F>-layout<L>.png the first room of every floor, at rest;
-//   <ratio>-<IdleAnimation>.png    each idle animation half-way through (floor 5);
-//   <ratio>-change-fNN.png         frame NN of a walk through a valid door.
+//   <ratio>-<IdleAnimation>-fNNN.png each idle animation every tenth frame (floor 5);
+//   <ratio>-decoration<D>.png      every centre piece in front of Didoz (floor 5);
+//   <ratio>-change-fNN.png         frame NN of a walk through a valid door;
+//   <ratio>-wrong-fNN.png          frame NN of a scare and the drop back to room 0.
+// "hud" (and no second argument), every mode's HUD over the entrance hall tinted with a wall
+// colour C: at 16:9 every colour, at 4:3 and 19.5:9 the ochre (5), whose light wall is the
+// hardest to read the HUD on:
+//   hud-<mode>-wall<C>.png, hud-<ratio>-<mode>-wall5.png
 #include "core/GameEventManager.h"
 #include "model/Game.h"
 #include "model/GameInfo.h"
 #include "model/GameProgression.h"
 #include "model/Level.h"
 #include "model/Room.h"
+#include "scene/RoomResources.h"
 #include "startup/GameComponents.h"
 
 #include "engine/anim/Animator.h"
@@ -17,6 +25,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderHost.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Template.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/ui/Fonts.h"
 
@@ -84,10 +94,27 @@ void ShootRooms(const std::filesystem::path& out, const Ratio& ratio, int floor)
     for (const char* idle :
          {"IdleWisp", "IdleBat", "IdleCandles", "IdleSpider", "IdleMouse", "IdleCreak"}) {
         animator->Play(idle, 0);
-        harness.Step(std::string(idle) == "IdleCreak" ? 30 : 60);
-        Shot(harness, *host, out / (stem + idle + ".png"));
-        harness.StepUntil([animator] { return animator->CurrentStateName(0) == "Idle"; }, 300);
+        for (int frame = 10; animator->CurrentStateName(0) == idle; frame += 10) {
+            harness.Step(9);
+            char name[64];
+            std::snprintf(name, sizeof name, "%s-f%03d.png", idle, frame);
+            Shot(harness, *host, out / (stem + name));
+        }
         harness.Step(2);
+    }
+
+    // Every centre piece on the plinth, put in place of this room's own.
+    engine::GameObject* decorations =
+        harness.Find("Scene")->FindChild("Rooms/ManorRoom/Decorations");
+    const auto& pieces = RoomResources::Main()->CenterDecorations;
+    for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+        for (engine::GameObject* child : decorations->Children()) {
+            engine::GameObject::Destroy(*child);
+        }
+        harness.Step();
+        pieces[piece]->Instantiate(decorations);
+        harness.Step();
+        Shot(harness, *host, out / (stem + "decoration" + std::to_string(piece) + ".png"));
     }
 
     // A room change frame by frame, from the door half open to the next room at rest.
@@ -98,13 +125,83 @@ void ShootRooms(const std::filesystem::path& out, const Ratio& ratio, int floor)
         std::snprintf(name, sizeof name, "change-f%02d.png", frame);
         Shot(harness, *host, out / (stem + name));
     }
+    harness.Step(10);
+
+    // A scare in room 1 and the drop back to room 0: the scare at its height, then every frame
+    // from the door shutting to room 0 at rest.
+    const Door valid = CurrentRoom().GetValidDoor();
+    Choose(valid == Door::Left ? Door::Right : Door::Left);
+    harness.Step(59);
+    Shot(harness, *host, out / (stem + "wrong-f060.png"));
+    harness.Step(50);
+    for (int frame = 111; frame <= 132; ++frame) {
+        char name[64];
+        std::snprintf(name, sizeof name, "wrong-f%03d.png", frame);
+        Shot(harness, *host, out / (stem + name));
+    }
+}
+
+struct HudMode {
+    const char* name;
+    bool infinite, challenge;
+    int floor, furthestFloor, furthestRoom;
+    int roomsPassed; // correct doors the progress displays are told of
+};
+
+// One mode's HUD over the entrance hall in each wall colour (or only `onlyColour`).
+void ShootHud(const std::filesystem::path& out, const HudMode& mode, const Ratio& ratio,
+              int onlyColour) {
+    const engine::PixelSize size = ratio.size;
+    engine::Harness harness;
+    RegisterGameComponents();
+    auto host = engine::CreateOffscreenRenderHost(size);
+    if (!host) {
+        std::fprintf(stderr, "no offscreen renderer\n");
+        return;
+    }
+    engine::Screen::SetSize(size);
+    engine::Fonts::Reset();
+    engine::Fonts::SetDefaultChain({"NotoSans-Regular.ttf", "NotoSansCJKsc-Subset.otf"});
+    harness.SetRender(true);
+    GameProgression& progression = GameProgression::Instance();
+    progression.SetCurrentProfileIndex(1);
+    progression.SetInfiniteMode(mode.infinite);
+    progression.SetChallengeMode(mode.challenge);
+    const auto rooms = mode.infinite || mode.challenge
+                           ? GameProgression::GetInfiniteModeRoomsConfig()
+                           : GameProgression::GetStandardRoomsConfig();
+    GameInfo info(7, rooms, mode.furthestFloor, mode.furthestRoom, mode.floor);
+    info.ChallengeModeAllottedTime = mode.challenge ? 3 : 0;
+    progression.SetCurrentGameInfo(info);
+    if (!harness.LoadScene("Game")) {
+        return;
+    }
+    harness.Step(3);
+    for (int room = 0; room < mode.roomsPassed; ++room) {
+        GameEventManager::Instance().DispatchCorrectDoorSelected(Door::Left, room);
+    }
+    auto* wall = harness.Find("Scene")->FindChild("Rooms/ManorRoom/Wall");
+    auto* tint = wall->GetComponent<engine::SpriteRenderer>();
+    const auto& colours = RoomResources::Main()->WallColors;
+    const std::string prefix =
+        onlyColour < 0 ? std::string("hud-") : "hud-" + std::string(ratio.name) + "-";
+    for (std::size_t c = 0; c < colours.size(); ++c) {
+        if (onlyColour >= 0 && static_cast<int>(c) != onlyColour) {
+            continue;
+        }
+        tint->color = colours[c];
+        Shot(harness, *host, out / (prefix + mode.name + "-wall" + std::to_string(c) + ".png"));
+    }
+    progression.SetInfiniteMode(false);
+    progression.SetChallengeMode(false);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+    const std::string what = argc == 3 ? argv[2] : "";
+    if (argc < 2 || argc > 3 || (argc == 3 && what != "rooms" && what != "hud")) {
+        std::fprintf(stderr, "usage: %s OUTDIR [rooms|hud]\n", argv[0]);
         return 2;
     }
     const std::filesystem::path out = argv[1];
@@ -112,9 +209,25 @@ int main(int argc, char** argv) {
     engine::Platform::SetDataFolderOverride(out / "data");
     engine::Log::SetEchoToStderr(false);
     const Ratio ratios[] = {{"16x9", {1920, 1080}}, {"4x3", {1024, 768}}, {"19.5x9", {2340, 1080}}};
-    for (const Ratio& ratio : ratios) {
-        for (int floor = 1; floor <= 5; ++floor) {
-            ShootRooms(out, ratio, floor);
+    if (what != "hud") {
+        for (const Ratio& ratio : ratios) {
+            for (int floor = 1; floor <= 5; ++floor) {
+                ShootRooms(out, ratio, floor);
+            }
+        }
+    }
+    if (what != "rooms") {
+        // A floor replayed (the furthest is floor 3) three rooms in; the furthest floor, best
+        // room 7 and 3 rooms in; the same floor at its goal; an endless run; a challenge.
+        const HudMode modes[] = {
+            {"replayed", false, false, 1, 3, 4, 3},  {"furthest", false, false, 1, 1, 7, 3},
+            {"goal", false, false, 1, 1, 9, 10},     {"infinite", true, false, 1, 1, 12, 4},
+            {"challenge", false, true, 1, 1, 12, 4},
+        };
+        for (const HudMode& mode : modes) {
+            ShootHud(out, mode, ratios[0], -1);
+            ShootHud(out, mode, ratios[1], 5);
+            ShootHud(out, mode, ratios[2], 5);
         }
     }
     return 0;

@@ -7,11 +7,15 @@
 #include "loc/Language.h"
 #include "loc/Loc.h"
 #include "model/GameProgression.h"
+#include "screens/AchievementsMenu.h"
+#include "screens/MainMenuPrompts.h"
+#include "ui/InGameMessagePopup.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderHost.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "engine/social/SocialService.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +61,16 @@ protected:
     void Travel(const std::string& next) {
         Menus::GotoScene(next);
         harness->Step();
+        // The boss scene keeps its boss's own scene beside it.
         ASSERT_TRUE(harness->StepUntil(
-            [&] { return Active() == next && engine::SceneManager::SceneCount() == 1; }, 900));
+            [&] {
+                return Active() == next &&
+                       engine::SceneManager::GetSceneByName(Constants::SceneTransition) ==
+                           nullptr &&
+                       engine::SceneManager::GetSceneByName(Constants::SceneTransitionMap) ==
+                           nullptr;
+            },
+            900));
         harness->Step(3);
     }
 
@@ -74,12 +86,19 @@ TEST_F(MenuShotsTest, EveryPanelInThreeShapesAndThreeLanguages) {
         Language language;
         const char* name;
     };
+    // Started as the app starts, so the first widget of each panel shows its focus.
+    BootToMainMenu();
     // A saved profile, so the campaign panel has a floor to show.
     GameProgression& progression = GameProgression::Instance();
     progression.LoadProgression(1);
     progression.CurrentGameInfo().MaxLevelId = 2;
     progression.CurrentGameInfo().MaxRoomReached = 20;
     progression.SaveProgression();
+    // A few achievements done or under way, so their panel shows each kind of row.
+    auto& social = engine::SocialService::Instance();
+    social.ReportAchievementProgress("BeatFloor01", 100.0, nullptr);
+    social.ReportAchievementProgress("BeatBossSkull", 100.0, nullptr);
+    social.ReportAchievementProgress("TheMonstersUnderTheBed", 37.5, nullptr);
     for (const Shape& shape :
          {Shape{{1280, 720}, "16x9"}, Shape{{960, 720}, "4x3"}, Shape{{1560, 720}, "19.5x9"}}) {
         host = engine::CreateOffscreenRenderHost(shape.size);
@@ -92,13 +111,41 @@ TEST_F(MenuShotsTest, EveryPanelInThreeShapesAndThreeLanguages) {
             const std::string suffix = std::string("-") + tongue.name + "-" + shape.name;
             Travel(Constants::SceneMainMenu);
             Shoot("mainmenu" + suffix);
-            for (const char* panel : {"ModeSelectionPanel", "CampaignPanel", "InfinitePanel",
-                                      "ChallengePanel", "OptionsPanel", "HelpPanel"}) {
+            // The main menu's longest question, with all three answers.
+            MainMenuPrompts::DisplayRateMePopup();
+            harness->Step(2);
+            Shoot("prompt-rate" + suffix);
+            Menus::Instance().Back();
+            harness->Step(2);
+            Menus::Instance().ShowQuitGamePopup();
+            harness->Step(2);
+            Shoot("prompt-quit" + suffix);
+            Menus::Instance().Back();
+            harness->Step(2);
+            // A message from the game's server, as long as they come.
+            auto* message = Canvas("InGameMessagePopup")->GetComponent<InGameMessagePopup>();
+            ASSERT_NE(message, nullptr);
+            message->Show("The mansion has a new wing this winter: forty rooms behind the old "
+                          "greenhouse, and a butler who never sleeps. Will you find the way?");
+            harness->Step(2);
+            Shoot("message" + suffix);
+            Menus::Instance().Back();
+            harness->Step(2);
+            for (const char* panel :
+                 {"ModeSelectionPanel", "CampaignPanel", "InfinitePanel", "ChallengePanel",
+                  "OptionsPanel", "HelpPanel", "RecordsPanel", "AchievementsPanel", "StatsPanel"}) {
                 engine::GameObject* object = Canvas(panel);
                 ASSERT_NE(object, nullptr) << panel;
                 object->SetActive(true);
                 harness->Step(2);
                 Shoot(std::string(panel) + suffix);
+                if (auto* achievements = object->GetComponent<AchievementsMenu>()) {
+                    // The third page, with a row under way.
+                    achievements->NextPage();
+                    achievements->NextPage();
+                    harness->Step();
+                    Shoot(std::string(panel) + "3" + suffix);
+                }
                 object->SetActive(false);
             }
             progression.CurrentGameInfo().ChallengeModeAllottedTime = 3;
@@ -112,6 +159,18 @@ TEST_F(MenuShotsTest, EveryPanelInThreeShapesAndThreeLanguages) {
             engine::GameObject::Find("Menus")->FindChild("PauseMenu")->SetActive(true);
             harness->Step(2);
             Shoot("pause" + suffix);
+            engine::GameObject::Find("Menus")->FindChild("OptionsPanel")->SetActive(true);
+            harness->Step(2);
+            Shoot("options-game" + suffix);
+            // The boss fight's pause and its options, where the arrows' row shows.
+            progression.CurrentGameInfo().ForceLevel(1);
+            Travel(Constants::SceneBossFight);
+            engine::GameObject::Find("Menus")->FindChild("PauseMenu")->SetActive(true);
+            harness->Step(2);
+            Shoot("pause-boss" + suffix);
+            engine::GameObject::Find("Menus")->FindChild("OptionsPanel")->SetActive(true);
+            harness->Step(2);
+            Shoot("options-boss" + suffix);
             progression.CurrentGameInfo().ForceLevel(Constants::SUPER_LEVEL_ID);
             Travel(Constants::SceneGame);
             GameEventManager::Instance().DispatchLevelCompleted(Constants::SUPER_LEVEL_ID);

@@ -180,5 +180,53 @@ TEST_F(ResultsTest, TheSuperLevelsEndShowsItsTimeAndLeadsBackToTheMainMenu) {
     EXPECT_TRUE(ChangesTo(Constants::SceneMainMenu)) << Active();
 }
 
+// The end of play turned the gameplay input off, yet the back keys and the pad's B lead out of
+// either results panel to the main menu, as its Main menu button does; there the back key works
+// as ever (it asks whether to quit).
+TEST_F(ResultsTest, TheBackKeysLeaveEitherResultsPanelForTheMainMenu) {
+    struct Case {
+        bool challenge;
+        Key key; // Unknown: the pad's B
+    };
+    BootToMainMenu();
+    GameProgression& progression = GameProgression::Instance();
+    for (const Case& c :
+         {Case{true, Key::Escape}, Case{true, Key::Unknown}, Case{false, Key::Backspace}}) {
+        SCOPED_TRACE(c.challenge ? "challenge" : "super level");
+        if (c.challenge) {
+            progression.CurrentGameInfo().ChallengeModeAllottedTime = 3;
+            progression.StartChallengeModeProgression();
+        } else {
+            progression.LoadProgression(1);
+            progression.CurrentGameInfo().ForceLevel(Constants::SUPER_LEVEL_ID);
+        }
+        Menus::GotoScene(Constants::SceneGame);
+        ASSERT_TRUE(StepUntilAlone(Constants::SceneGame)) << Active();
+        harness->Step(2);
+        if (c.challenge) {
+            TimeRunsOut();
+        } else {
+            GameEventManager::Instance().DispatchLevelCompleted(Constants::SUPER_LEVEL_ID);
+            harness->Step(3);
+        }
+        ASSERT_EQ(CurrentName(), "ResultsMenuPanel");
+        EXPECT_EQ(Inputs::Enabled, !c.challenge); // a challenge's end stops the doors' keys
+        if (c.key == Key::Unknown) {
+            Script().PressPad(engine::GamepadButton::B);
+        } else {
+            Script().Press(c.key);
+        }
+        ASSERT_TRUE(ChangesTo(Constants::SceneMainMenu)) << Active();
+        EXPECT_TRUE(Inputs::Enabled);
+        harness->Step(2);
+        Script().Press(Key::Escape);
+        harness->Step(3);
+        EXPECT_EQ(CurrentName(), "PromptModalPanel");
+        Script().Press(Key::Escape); // and away again
+        harness->Step(3);
+        EXPECT_EQ(CurrentName(), "MainMenuPanel");
+    }
+}
+
 } // namespace
 } // namespace doorsworth

@@ -39,8 +39,8 @@ TEST_F(LocalSocialServiceTest, KeepsTheBestReportsAcrossRuns) {
         service.ReportScore("InfiniteMode", 17, nullptr);
     }
     engine::LocalSocialService again(folder);
-    EXPECT_EQ(again.Achievements().at("Decor"), 37.5);
-    EXPECT_EQ(again.Achievements().at("Floor"), 100.0);
+    EXPECT_EQ(again.Achievements().at("Decor").progress, 37.5);
+    EXPECT_EQ(again.Achievements().at("Floor").progress, 100.0);
     EXPECT_EQ(again.Scores().at("InfiniteMode"), 42);
 }
 
@@ -70,6 +70,33 @@ TEST_F(LocalSocialServiceTest, RefusesIdsThatWouldBreakTheFileAndSkipsDamagedLin
     service.ReportAchievementProgress("Nan", std::nan(""), [&](bool ok) { result = ok; });
     EXPECT_FALSE(result);
     EXPECT_EQ(engine::LocalSocialService(folder).Achievements().size(), 1u);
+}
+
+TEST_F(LocalSocialServiceTest, RemembersWhenAnAchievementWasFirstCompleted) {
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream out(folder / engine::LocalSocialService::FILE_NAME);
+        out << "achievement\tOld\t100\n"             // completed before times were kept
+            << "achievement\tHalf\t50\t1700000000\n" // a time beside a partial progress
+            << "achievement\tBadTime\t100\t-3\n";
+    }
+    {
+        engine::LocalSocialService service(folder);
+        EXPECT_EQ(service.Achievements().count("BadTime"), 0u);
+        EXPECT_FALSE(service.Achievements().at("Old").unlockedAt);
+        EXPECT_FALSE(service.Achievements().at("Half").unlockedAt);
+        std::int64_t now = 1699963200;
+        service.SetClock([&now] { return now; });
+        service.ReportAchievementProgress("Half", 75.0, nullptr);
+        EXPECT_FALSE(service.Achievements().at("Half").unlockedAt);
+        service.ReportAchievementProgress("Half", 100.0, nullptr);
+        now += 86400;
+        service.ReportAchievementProgress("Half", 100.0, nullptr);
+    }
+    const auto statuses = engine::LocalSocialService(folder).AchievementStatuses();
+    EXPECT_EQ(statuses.at("Half").unlockedAt, 1699963200);
+    EXPECT_EQ(statuses.at("Half").progress, 100.0);
+    EXPECT_FALSE(statuses.at("Old").unlockedAt);
 }
 
 } // namespace

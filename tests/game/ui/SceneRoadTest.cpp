@@ -11,15 +11,16 @@
 #include "model/Room.h"
 #include "ui/GenericPromptPanel.h"
 #include "ui/LoadingScreen.h"
+#include "ui/RegisterMenuOnEnable.h"
+#include "ui/UIItem.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Key.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,75 @@ using engine::Key;
 
 class SceneRoadTest : public testing::RoadFixture {
 protected:
+    // One device alone: the keyboard (arrows, Enter) or a gamepad (d-pad, A).
+    enum class Device { Keyboard, Gamepad };
+    void Confirm(Device device) {
+        if (device == Device::Keyboard) {
+            Script().Press(Key::Return);
+        } else {
+            Script().PressPad(engine::GamepadButton::A);
+        }
+    }
+    void ChooseDoor(Device device, bool left) {
+        if (device == Device::Keyboard) {
+            Script().Press(left ? Key::LeftArrow : Key::RightArrow);
+        } else {
+            Script().PressPad(left ? engine::GamepadButton::DpadLeft
+                                   : engine::GamepadButton::DpadRight);
+        }
+    }
+    // The new player's road by one device: Play on the main menu, the five instruction pages
+    // of the tutorial, the tutorial boss's three explanations skipped and its fight, up to the
+    // first room of floor 1.
+    void NewPlayerRoad(Device device) {
+        BootToMainMenu();
+        Confirm(device); // Play: no profile yet, so the intro and then the tutorial
+        ASSERT_TRUE(StepUntilAlone(Constants::SceneTutorial)) << Active();
+        harness->Step(3);
+        for (int page = 1; page <= 5; ++page) { // four times Next, then Play
+            ASSERT_TRUE(Alone(Constants::SceneTutorial)) << "page " << page;
+            Confirm(device);
+            harness->Step(4);
+        }
+        ASSERT_TRUE(harness->StepUntil(
+            [] { return Active() == Constants::SceneBossFight && !LoadingScreen::InProgress(); },
+            900))
+            << Active();
+        // The explanations over the intro: each one skipped by the device.
+        for (int explanation = 1; explanation <= 3; ++explanation) {
+            ASSERT_TRUE(harness->StepUntil(
+                [] {
+                    engine::GameObject* next = engine::GameObject::Find("Next");
+                    return next != nullptr && next->ActiveInHierarchy();
+                },
+                60 * 5))
+                << "explanation " << explanation;
+            harness->Step(3);
+            Confirm(device);
+            harness->Step(3);
+        }
+        // The fight begins at once, long before the intro would have ended by itself.
+        ASSERT_TRUE(harness->StepUntil([] { return Inputs::Enabled; }, 30));
+        auto* controller = harness->Find("Scene")->GetComponent<BossFightController>();
+        ASSERT_NE(controller, nullptr);
+        harness->Step();
+        for (Step step : controller->Boss()->Sequence()) {
+            ChooseDoor(device, step == Step::Left);
+            harness->Step(6);
+        }
+        ASSERT_TRUE(StepUntilAlone(Constants::SceneGame, 60 * 30)) << Active();
+        harness->Step(2);
+        EXPECT_EQ(Game::CurrentGame()->CurrentLevel()->ID(), 1);
+        EXPECT_EQ(Game::CurrentGame()->CurrentLevel()->CurrentRoom()->ID(), 0);
+        EXPECT_EQ(Road(), (std::vector<std::string>{
+                              "Boot", "TransitionScreen", "MainMenu", "TransitionScreen",
+                              "Tutorial", "TransitionScreen", "Boss", "TransitionMap", "Game"}));
+        // The first door by the same device.
+        Level* level = Game::CurrentGame()->CurrentLevel();
+        ChooseDoor(device, level->CurrentRoom()->GetValidDoor() == Door::Left);
+        EXPECT_TRUE(harness->StepUntil([&] { return level->CurrentRoom()->ID() == 1; }, 240));
+    }
+
     static bool IsBossScene(const std::string& name) {
         return name.rfind("BossFight_", 0) == 0 || name.rfind("Tutorial_", 0) == 0;
     }
@@ -66,19 +136,9 @@ protected:
         }
     }
 
-    // What a player does with a panel that waits for them: Enter for a navigable button, and a
-    // click on a "Next" button that shows (the tutorial boss's explanations).
-    void AnswerWaitingPanels() {
-        Script().Press(Key::Return);
-        engine::GameObject* next = engine::GameObject::Find("Next");
-        if (next != nullptr && next->GetComponent<engine::Button>() != nullptr) {
-            if (auto* rect = next->GetComponent<engine::RectTransform>()) {
-                if (const auto screen = rect->ScreenRect()) {
-                    Script().Click({screen->x + screen->w / 2, screen->y + screen->h / 2});
-                }
-            }
-        }
-    }
+    // What a player does with a panel that waits for them: Enter on its selected button (the
+    // tutorial's pages, the tutorial boss's explanations).
+    void AnswerWaitingPanels() { Script().Press(Key::Return); }
 
     // Waits out the intro, then takes the hidden steps with the arrow keys.
     void FightBoss() {
@@ -197,6 +257,52 @@ TEST_F(SceneRoadTest, TheWholeRoadFromTheSplashToTheFinaleAndBackToTheMainMenu) 
     expected.insert(expected.end(), {"TransitionScreen", "Finale", "TransitionMap", "Game",
                                      "TransitionScreen", "MainMenu"});
     EXPECT_EQ(seen, expected);
+}
+
+// Neither test touches the mouse: every press is of the one device.
+TEST_F(SceneRoadTest, ANewPlayerReachesTheFirstFloorByTheKeyboardAlone) {
+    NewPlayerRoad(Device::Keyboard);
+}
+
+TEST_F(SceneRoadTest, ANewPlayerReachesTheFirstFloorByAGamepadAlone) {
+    NewPlayerRoad(Device::Gamepad);
+}
+
+// Every panel of the main menu, as its button opens it over the root panel: its first widget
+// has the focus, and Escape, Backspace, the pad's B and its Back button each lead back.
+TEST_F(SceneRoadTest, EveryMainMenuPanelHasTheFocusAndAWayBackByKeysAndPad) {
+    BootToMainMenu();
+    std::vector<engine::GameObject*> panels;
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->RootObjects()) {
+        for (auto* panel : root->GetComponentsInChildren<RegisterMenuOnEnable>(true)) {
+            if (panel->Object().Name() != Menus::MAIN_MENU_PANEL) {
+                panels.push_back(&panel->Object());
+            }
+        }
+    }
+    ASSERT_GE(panels.size(), 6u);
+    const auto backs = {
+        std::function<void()>([] { Script().Press(Key::Escape); }),
+        std::function<void()>([] { Script().Press(Key::Backspace); }),
+        std::function<void()>([] { Script().PressPad(engine::GamepadButton::B); }),
+        std::function<void()>([] { Script().PressPad(engine::GamepadButton::Back); })};
+    for (engine::GameObject* panel : panels) {
+        int way = 0;
+        for (const auto& back : backs) {
+            SCOPED_TRACE(panel->Name() + ", way back " + std::to_string(way++));
+            panel->SetActive(true);
+            harness->Step(3);
+            Menus& menus = Menus::Instance();
+            ASSERT_EQ(menus.CurrentMenu(), panel);
+            ASSERT_FALSE(menus.Items().empty());
+            EXPECT_EQ(UIItem::SelectedItem(), menus.Items().front().Get());
+            back();
+            harness->Step(3);
+            EXPECT_FALSE(panel->ActiveSelf());
+            ASSERT_NE(menus.CurrentMenu(), nullptr);
+            EXPECT_EQ(menus.CurrentMenu()->Name(), Menus::MAIN_MENU_PANEL);
+        }
+    }
 }
 
 } // namespace

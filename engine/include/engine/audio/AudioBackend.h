@@ -17,6 +17,7 @@ public:
         float volume = 1.0f; // what is heard: source volume x scale x group gain
         float sourceVolume = 1.0f;
         float scale = 1.0f; // the one-shot's volume scale, 1 for Play
+        float pan = 0.0f;   // -1 left .. 1 right
         bool loop = false;
         bool oneShot = false;
         long long frame = 0; // Time::FrameCount() at the start

@@ -53,9 +53,14 @@ public:
     class Cursor {
     public:
         virtual ~Cursor() = default;
-        // Adds the clip's mixing frames [from, from + frames) times `gain` into `out`
-        // (interleaved stereo, frames * 2 samples); frames past the end add nothing.
-        virtual void MixInto(float* out, std::size_t from, std::size_t frames, float gain) = 0;
+        // Adds the clip's mixing frames [from, from + frames) into `out` (interleaved stereo,
+        // frames * 2 samples), the left side times `left`, the right times `right`; frames past
+        // the end add nothing.
+        virtual void MixInto(float* out, std::size_t from, std::size_t frames, float left,
+                             float right) = 0;
+        void MixInto(float* out, std::size_t from, std::size_t frames, float gain) {
+            MixInto(out, from, frames, gain, gain);
+        }
     };
     // The clip must outlive the cursor.
     std::unique_ptr<Cursor> OpenCursor() const;

@@ -14,6 +14,8 @@ namespace engine {
 // A speaker on an object: one clip it plays (looping or not) and any number of overlapping
 // one-shots, all at the source's volume and routed to one mixer group. Changing the volume or
 // the group acts at once on what is playing. Disabling or destroying the source silences it.
+// Each voice has a stereo place: the clip follows the source's pan, a one-shot keeps the pan it
+// was started with.
 class AudioSource : public Component {
 public:
     // Its fields and named operations, for the ComponentRegistry.
@@ -27,6 +29,9 @@ public:
     void SetVolume(float volume); // clamped to 0..1
     bool Loop() const { return loop_; }
     void SetLoop(bool loop);
+    // -1 (left) .. 0 (centre) .. 1 (right); moves the clip at once and places later one-shots.
+    float StereoPan() const { return pan_; }
+    void SetStereoPan(float pan);
     bool playOnAwake = false;
 
     std::shared_ptr<AudioMixerGroup> OutputAudioMixerGroup() const { return group_; }
@@ -34,8 +39,11 @@ public:
 
     // Restarts the clip from its beginning (one-shots go on). Without a clip: nothing.
     void Play();
-    // An extra voice of `clip` at volume x `volumeScale`; earlier ones keep playing.
+    // An extra voice of `clip` at volume x `volumeScale`, at the source's pan; earlier ones keep
+    // playing.
     void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
+    // The same, placed at `pan` whatever the source's pan.
+    void PlayOneShotAt(std::shared_ptr<const AudioClip> clip, float volumeScale, float pan);
     // Silences the clip and every one-shot.
     void Stop();
     // The clip or any one-shot is still sounding.
@@ -49,6 +57,7 @@ private:
     std::shared_ptr<const AudioClip> clip_;
     std::shared_ptr<AudioMixerGroup> group_;
     float volume_ = 1.0f;
+    float pan_ = 0.0f;
     bool loop_ = false;
     AudioEngine::OwnerId owner_ = AudioEngine::Instance().NewOwner();
     AudioEngine::VoiceId main_ = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace engine {
 
 // Buttons and axes of a gamepad in the standard layout (SDL_GameController's): A is the bottom
@@ -24,6 +27,13 @@ enum class GamepadButton {
 };
 
 enum class GamepadAxis { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight, Count };
+
+// "A", "DpadLeft", "LeftX"... as the enumerators are spelled (scripts); none for a name it does
+// not know.
+std::optional<GamepadButton> GamepadButtonFromName(std::string_view name);
+std::string_view GamepadButtonName(GamepadButton button);
+std::optional<GamepadAxis> GamepadAxisFromName(std::string_view name);
+std::string_view GamepadAxisName(GamepadAxis axis);
 
 // The TV remote's joystick buttons that menu code reads, and the gamepad buttons that stand
 // in for them on a pad:

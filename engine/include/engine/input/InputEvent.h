@@ -36,6 +36,8 @@ struct InputEvent {
     GamepadAxis axis = GamepadAxis::LeftX;
     float value = 0.0f;
 
+    friend bool operator==(const InputEvent&, const InputEvent&) = default;
+
     static InputEvent FocusLostEvent() { return Make(Type::FocusLost); }
     static InputEvent KeyDownEvent(Key k) { return Make(Type::KeyDown).WithKey(k); }
     static InputEvent KeyUpEvent(Key k) { return Make(Type::KeyUp).WithKey(k); }

@@ -42,10 +42,15 @@ public:
     InputScript& Wait(int frames);
     // Any event at the cursor.
     InputScript& Event(const InputEvent& event);
+    // Any event at a frame counted from the first Step (0), whatever the cursor; a frame
+    // already stepped past means the next Step. A played input file goes in this way.
+    InputScript& EventAt(std::int64_t frame, const InputEvent& event);
 
     // Pushes the events due at the current frame and moves on one frame.
     void Step();
     bool Done() const;
+    // Frames stepped so far: the frame the next Step pushes.
+    std::int64_t Frame() const { return now_; }
     void Clear();
 
 private:

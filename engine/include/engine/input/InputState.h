@@ -28,6 +28,8 @@ public:
     static constexpr int MOUSE_BUTTONS = 3;
 
     void Push(const InputEvent& event);
+    // The events pushed since the last BeginFrame, which the next one applies.
+    const std::vector<InputEvent>& Pending() const { return pending_; }
     void BeginFrame();
     // Forgets everything: no key held, no touch, no pad, nothing pending.
     void Reset();

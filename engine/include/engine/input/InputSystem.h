@@ -3,6 +3,10 @@
 #include "engine/app/EngineSystem.h"
 #include "engine/input/InputScript.h"
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 namespace engine {
 
 // Starts every frame's input: the harness's scripted events are pushed, then Input::State()
@@ -19,6 +23,10 @@ public:
     static void ResetInput();
     // The script fed into Input::State() at the start of every frame.
     static InputScript& Script();
+    // Sees every frame's events, from the devices and the script alike, just before the frame
+    // applies them; the frame counts from 0 like the script's. Null stops it.
+    using Recorder = std::function<void(std::int64_t frame, const std::vector<InputEvent>&)>;
+    static void SetRecorder(Recorder recorder);
 
     void BeginFrame() override;
 };

@@ -72,6 +72,18 @@ enum class Key {
     Alpha7,
     Alpha8,
     Alpha9,
+    // The numeric keypad's digits, by position whatever the num lock: 8, 4, 6 and 2 are its
+    // arrows.
+    Keypad0,
+    Keypad1,
+    Keypad2,
+    Keypad3,
+    Keypad4,
+    Keypad5,
+    Keypad6,
+    Keypad7,
+    Keypad8,
+    Keypad9,
     Count
 };
 

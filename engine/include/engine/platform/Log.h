@@ -8,7 +8,8 @@ namespace engine {
 enum class LogChannel { Plain, Warning, Error };
 
 // The engine's log: every line goes to standard error and to the installed sink, if any.
-// Tests install a sink to read what was logged; the game installs none.
+// Tests install a sink to read what was logged; the game installs none. Any thread may log;
+// lines are written one at a time.
 class Log {
 public:
     using Sink = std::function<void(LogChannel, std::string_view)>;

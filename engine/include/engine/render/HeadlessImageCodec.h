@@ -8,10 +8,6 @@ namespace engine {
 // header) and "decodes" to a blank opaque white image of that size. Saving writes nothing.
 class HeadlessImageCodec : public ImageCodec {
 public:
-    // The largest side of a decoded image. A PNG header may claim 65536 x 65536 without the
-    // data to back it; a blank image that size would take 16 GB, so such pictures are refused.
-    static constexpr int MAX_SIDE = 8192;
-
     std::optional<PixelSize> NaturalSize(std::span<const std::uint8_t> bytes,
                                          PictureFormat format) override;
     std::optional<Bitmap> Decode(std::span<const std::uint8_t> bytes, PictureFormat format,

@@ -17,6 +17,11 @@ enum class PictureFormat { Svg, Png };
 // headless one only reads sizes, which is all that layout tests need.
 class ImageCodec {
 public:
+    // The largest side of a picture, as authored or decoded. A PNG header may claim 65536 x
+    // 65536 without the data to back it, an SVG any size at all; a picture that size would take
+    // gigabytes, so such pictures are refused.
+    static constexpr int MAX_SIDE = 8192;
+
     virtual ~ImageCodec() = default;
 
     // The size the picture was authored at (an SVG's width and height, a PNG's pixels).

@@ -33,8 +33,11 @@ public:
     void AfterUpdate() override;
     void Render() override;
 
-    // Saves the next rendered frame to `path` (the harness's screenshots).
-    void RequestScreenshot(std::filesystem::path path);
+    // Saves the next rendered frame to `path` (the harness's screenshots). `byPlayer`: the
+    // player asked for it (a key of the desktop program), so a game may tell them once it is
+    // saved: PlayerScreenshotsSaved counts those.
+    void RequestScreenshot(std::filesystem::path path, bool byPlayer = false);
+    int PlayerScreenshotsSaved() const { return playerShotsSaved_; }
     bool ScreenshotPending() const { return pendingShot_.has_value(); }
     const std::optional<std::filesystem::path>& LastScreenshot() const { return lastShot_; }
 
@@ -48,6 +51,8 @@ private:
     TextureCache textures_;
     std::optional<std::filesystem::path> pendingShot_;
     std::optional<std::filesystem::path> lastShot_;
+    bool pendingByPlayer_ = false;
+    int playerShotsSaved_ = 0;
     RenderSystem* previous_;
 };
 

@@ -50,6 +50,9 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     int LineHeight() const { return lineHeight_; }
+    // Some word (a unit that has no break inside) was wider than the line and was broken
+    // between its letters.
+    bool SplitAWord() const { return splitAWord_; }
 
     // The whole text as one image, lines aligned within max(maxWidth, Width()). Empty when there
     // is nothing to draw.
@@ -60,6 +63,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     int lineHeight_ = 0;
+    bool splitAWord_ = false;
 };
 
 // UTF-8 helpers for the layout and its callers.

@@ -17,7 +17,9 @@ class AsyncOperation;
 
 // What the game ships under assets/Resources, loaded by path without extension ("Data/Loc_en",
 // "Menu/PromptModalPanel") and cached: the first load reads the file, later loads of the same
-// path share the result. A path that names nothing gives null and one log line.
+// path share the result. A path that names nothing, or a file its loader refuses (truncated,
+// damaged), gives null and one log line naming it, once: later loads of that path give null
+// without reading or logging again, until ClearCache.
 //
 // When no file matches the exact case, a file whose path matches case-insensitively is used
 // ("Data/Loc_en" finds Data/Loc_EN.txt).

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -17,6 +19,14 @@ namespace engine {
 class SocialService {
 public:
     using ResultCallback = std::function<void(bool success)>;
+
+    // What the service holds of one achievement for the local player.
+    struct AchievementStatus {
+        double progress = 0.0; // 0 to 100
+        // When it reached 100, in seconds since 1970 (UTC); none while it is not complete or
+        // when the service does not say.
+        std::optional<std::int64_t> unlockedAt;
+    };
 
     // The process-wide service, a LocalSocialService unless one was set.
     static SocialService& Instance();
@@ -34,6 +44,9 @@ public:
     virtual void ReportScore(const std::string& leaderboardId, std::int64_t score,
                              ResultCallback callback) = 0;
     virtual void ShowAchievementsScreen() = 0;
+    // The achievements the service knows of, by id, for a screen of the game's own; empty
+    // when it cannot tell at once (ids never reported are simply absent).
+    virtual std::map<std::string, AchievementStatus> AchievementStatuses() const { return {}; }
     virtual void ShowLeaderboardScreen() = 0;
 };
 

@@ -33,6 +33,9 @@ public:
     static std::tm LocalNow();
     // Tests: LocalNow reads this moment instead of the system clock; std::nullopt goes back.
     static void SetLocalNowOverride(std::optional<std::time_t> now);
+    // Replays: TickCount starts from `start` and follows the unscaled game clock, so that a run
+    // stepped by fixed frames draws the same seeds every time; std::nullopt goes back.
+    static void SetTickCountStart(std::optional<std::int64_t> start);
 
     // Called by the loop at the start of every frame with the real seconds since the last one.
     static void BeginFrame(double realSecondsElapsed);
