@@ -105,10 +105,9 @@ void OptionsMenu::Start() {
         desktop != nullptr && engine::Platform::Current() != engine::PlatformId::Standalone) {
         desktop->SetActive(false);
         // Without the desktop's column the sound and vibration rows stand alone: centred.
-        for (engine::Component* control :
-             std::initializer_list<engine::Component*>{soundSlider.Get(), musicSlider.Get(),
-                                                       vibrationToggle.Get(),
-                                                       showFakeButtonsToggle.Get()}) {
+        for (engine::Component* control : std::initializer_list<engine::Component*>{
+                 soundSlider.Get(), musicSlider.Get(), vibrationToggle.Get(),
+                 showFakeButtonsToggle.Get()}) {
             engine::GameObject* row = control != nullptr ? control->Object().Parent() : nullptr;
             auto* place = row != nullptr ? row->GetComponent<engine::RectTransform>() : nullptr;
             if (place != nullptr) {

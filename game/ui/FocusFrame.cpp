@@ -66,8 +66,8 @@ void FocusFrame::Update() {
     corners->SetAnchorMax({0.0f, 0.0f});
     corners->SetPivot({0.0f, 0.0f});
     corners->SetAnchoredPosition({x, y});
-    corners->SetSizeDelta({rect->w / space->scaleX + 2.0f * margin,
-                           rect->h / space->scaleY + 2.0f * margin});
+    corners->SetSizeDelta(
+        {rect->w / space->scaleX + 2.0f * margin, rect->h / space->scaleY + 2.0f * margin});
     framed_ = item;
 }
 

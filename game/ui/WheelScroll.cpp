@@ -18,8 +18,8 @@ void WheelScroll::Update() {
         return;
     }
     if (auto* pages = Object().GetComponent<TwoSidedButton>()) {
-        const int turns = std::min(static_cast<int>(std::ceil(std::fabs(wheel))),
-                                   MAX_NOTCHES_PER_FRAME);
+        const int turns =
+            std::min(static_cast<int>(std::ceil(std::fabs(wheel))), MAX_NOTCHES_PER_FRAME);
         for (int i = 0; i < turns; ++i) {
             if (wheel < 0.0f) {
                 pages->OnMenuRight();

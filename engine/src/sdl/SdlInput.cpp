@@ -143,8 +143,8 @@ bool SdlInput::Handle(const SDL_Event& event) {
         if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.y == 0) {
             return true;
         }
-        const int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
-                                                                            : event.wheel.y;
+        const int notches =
+            event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
         state_.Push(InputEvent::Wheel(static_cast<float>(notches)));
         return true;
     }

@@ -9,11 +9,11 @@
 #include "ui/UIItem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/Key.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/social/LocalSocialService.h"
-#include "engine/input/InputEvent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -124,7 +124,6 @@ TEST_F(AchievementsPanelTest, EveryAchievementHasItsTextsAndBothMedallionsInEver
         }
     }
 }
-
 
 // The mouse wheel pages the achievements without moving the keys' selection; a prompt over the
 // panel takes the wheel from it.

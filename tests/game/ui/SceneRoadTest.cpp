@@ -307,7 +307,6 @@ TEST_F(SceneRoadTest, EveryMainMenuPanelHasTheFocusAndAWayBackByKeysAndPad) {
     }
 }
 
-
 // The tutorial's pages step back by Escape, the pad's B and Backspace, and from the first page
 // lead back to the main menu; its back button does the same by mouse. The tutorial boss's
 // explanations keep their place: the back key opens the pause panel over them, and B resumes.
