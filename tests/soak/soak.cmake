@@ -1,7 +1,8 @@
 # The monkey soak: the shipped game played headless by seeded random input (scripts/soak).
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SOAK_SDL REQUIRED IMPORTED_TARGET sdl2)
-add_executable(doorsworth-soak soak/SoakMain.cpp soak/Monkey.cpp)
+add_executable(doorsworth-soak soak/SoakMain.cpp soak/Monkey.cpp soak/KnownSide.cpp
+  soak/MenuAim.cpp)
 target_link_libraries(doorsworth-soak PRIVATE game engine_sdl PkgConfig::SOAK_SDL)
 # The monkey resizes the window through the app, whose header is private to engine_sdl.
 target_include_directories(doorsworth-soak PRIVATE ${PROJECT_SOURCE_DIR}/tests
