@@ -29,6 +29,7 @@
 #include <array>
 #include <exception>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -220,10 +221,10 @@ void Monkey::Press(engine::GameObject& button) {
 
 void Monkey::ChooseGoal() {
     const int roll = Roll(100);
-    goal_ = roll < 55   ? Goal::Campaign
-            : roll < 60 ? Goal::NewCampaign
-            : roll < 75 ? Goal::Endless
-            : roll < 87 ? Goal::Challenge
+    goal_ = roll < 40   ? Goal::Campaign
+            : roll < 45 ? Goal::NewCampaign
+            : roll < 65 ? Goal::Endless
+            : roll < 80 ? Goal::Challenge
                         : Goal::Browse;
     goalMoves_ = 0;
     ++report_.goals[GoalName(goal_)];
@@ -403,7 +404,10 @@ void Monkey::CheckPanel() {
     }
     panel_ = name;
     if (!name.empty()) {
-        ++report_.panelsEntered[engine::SceneManager::ActiveSceneName() + "/" + name];
+        // With the panel's parent: both results panels have the same name.
+        const engine::GameObject* parent = menu->Parent();
+        ++report_.panelsEntered[engine::SceneManager::ActiveSceneName() + "/" +
+                                (parent != nullptr ? parent->Name() + "/" : "") + name];
     }
 }
 
@@ -435,6 +439,12 @@ void Monkey::SampleMemory() {
     report_.finalRssKb = rss;
     if (frame_ == warmUp_) {
         report_.rssAfterWarmUpKb = rss;
+    }
+    // A long run shows how far it has come.
+    if (report_.rssSamples.size() % 10 == 0) {
+        std::cerr << "monkey: frame " << frame_ << ", " << rss << " kB, in "
+                  << engine::SceneManager::ActiveSceneName() << ", goal " << GoalName(goal_)
+                  << "\n";
     }
 }
 
