@@ -97,7 +97,8 @@ double Want(Goal goal, bool leave, const std::string& purpose) {
     if (purpose == "InfiniteMenu.OnClickNewGame") {
         return goal == Goal::Endless ? 2 : 0;
     }
-    if (purpose == "ChallengeMenu.OnClickLeftArrow" || purpose == "ChallengeMenu.OnClickRightArrow") {
+    if (purpose == "ChallengeMenu.OnClickLeftArrow" ||
+        purpose == "ChallengeMenu.OnClickRightArrow") {
         return goal == Goal::Challenge ? 2 : 0;
     }
     if (purpose == "ChallengeMenu.OnClickPlay") {

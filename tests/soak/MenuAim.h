@@ -11,11 +11,11 @@ namespace doorsworth::soak {
 
 // What the monkey is out to do for a while; it picks one afresh in the main menu.
 enum class Goal {
-    Campaign,  // on through the floors, the bosses, the finale and the super level
+    Campaign,    // on through the floors, the bosses, the finale and the super level
     NewCampaign, // a new game on an empty profile, then on as Campaign
-    Endless,   // a stretch of the infinite mode, then back to the main menu
-    Challenge, // a timed challenge, to its results
-    Browse,    // the main menu's panels (options, help, statistics, achievements, records)
+    Endless,     // a stretch of the infinite mode, then back to the main menu
+    Challenge,   // a timed challenge, to its results
+    Browse,      // the main menu's panels (options, help, statistics, achievements, records)
 };
 const char* GoalName(Goal goal);
 

@@ -45,11 +45,11 @@ public:
 
     struct Report {
         std::int64_t frames = 0;
-        std::map<std::string, int> scenesEntered; // every scene loaded, bosses' own included
-        std::map<std::string, int> panelsEntered; // "scene/panel" each time it became current
+        std::map<std::string, int> scenesEntered;    // every scene loaded, bosses' own included
+        std::map<std::string, int> panelsEntered;    // "scene/panel" each time it became current
         std::map<std::string, int> roomScenesByMode; // "campaign floor 2", "endless", ...
-        std::map<int, int> bossFightsByLevel;         // 0 the tutorial's boss
-        std::map<std::string, int> goals;             // how often each goal was picked
+        std::map<int, int> bossFightsByLevel;        // 0 the tutorial's boss
+        std::map<std::string, int> goals;            // how often each goal was picked
         int urlsOpened = 0;
         int saveChecks = 0;
         std::vector<std::string> saveFailures;
