@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -180,8 +181,14 @@ void ShootHud(const std::filesystem::path& out, const HudMode& mode, const Ratio
     for (int room = 0; room < mode.roomsPassed; ++room) {
         GameEventManager::Instance().DispatchCorrectDoorSelected(Door::Left, room);
     }
-    auto* wall = harness.Find("Scene")->FindChild("Rooms/ManorRoom/Wall");
-    auto* tint = wall->GetComponent<engine::SpriteRenderer>();
+    // The wall and, on a wide screen, its side pictures take the colour, as the room view does.
+    std::vector<engine::SpriteRenderer*> tinted;
+    for (const char* part : {"Wall", "WallExtensionLeft", "WallExtensionRight"}) {
+        auto* object = harness.Find("Scene")->FindChild(std::string("Rooms/ManorRoom/") + part);
+        if (auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr) {
+            tinted.push_back(sprite);
+        }
+    }
     const auto& colours = RoomResources::Main()->WallColors;
     const std::string prefix =
         onlyColour < 0 ? std::string("hud-") : "hud-" + std::string(ratio.name) + "-";
@@ -189,7 +196,9 @@ void ShootHud(const std::filesystem::path& out, const HudMode& mode, const Ratio
         if (onlyColour >= 0 && static_cast<int>(c) != onlyColour) {
             continue;
         }
-        tint->color = colours[c];
+        for (auto* sprite : tinted) {
+            sprite->color = colours[c];
+        }
         Shot(harness, *host, out / (prefix + mode.name + "-wall" + std::to_string(c) + ".png"));
     }
     progression.SetInfiniteMode(false);
