@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -65,6 +66,8 @@ long RssKb() {
     statm >> pages >> resident;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
+
+volatile std::sig_atomic_t stopSoon = 0;
 
 long PeakRssKb() {
     rusage usage{};
@@ -111,11 +114,20 @@ void Monkey::BeginFrame() {
     ++frame_;
 }
 
+void Monkey::StopSoon() {
+    stopSoon = 1;
+}
+
 void Monkey::EndFrame() {
     report_.frames = frame_;
     if (engine::Engine::QuitRequested()) {
         engine::Engine::CancelQuit();
         ++report_.quitsWithdrawn;
+    }
+    if (stopSoon != 0 && !report_.stopped) {
+        report_.stopped = true;
+        SampleMemory();
+        engine::Engine::Quit();
     }
     CheckScenes();
     CheckPanel();

@@ -42,6 +42,9 @@ public:
 
     void BeginFrame() override;
     void EndFrame() override;
+    // Ends the run at the end of the current frame, with its report (a signal handler may
+    // call it).
+    static void StopSoon();
 
     struct Report {
         std::int64_t frames = 0;
@@ -54,6 +57,7 @@ public:
         int saveChecks = 0;
         std::vector<std::string> saveFailures;
         int quitsWithdrawn = 0;
+        bool stopped = false; // ended early by StopSoon
         int resizes = 0;
         long peakRssKb = 0;
         long rssAfterWarmUpKb = 0;

@@ -3,7 +3,8 @@
 // it). The same seed plays the same run. Prints what it saw (scenes, panels, modes, boss
 // fights, save checks, memory) and what it never reached; exits 1 when a save pair did not load
 // after a scene change, the run ended early or, with --expect-boss-level, no boss fight of
-// floor L or beyond began; 2 on a bad argument.
+// floor L or beyond began; 2 on a bad argument. SIGINT or SIGTERM stops a long run at the end
+// of its frame with the report of what it did so far, and exit status 3.
 #include "soak/Monkey.h"
 
 #include "core/Constants.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -95,6 +97,9 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 
+    // Before SDL starts: it leaves a handler that is already there in place.
+    std::signal(SIGINT, [](int) { doorsworth::soak::Monkey::StopSoon(); });
+    std::signal(SIGTERM, [](int) { doorsworth::soak::Monkey::StopSoon(); });
     doorsworth::soak::Monkey monkey(static_cast<std::uint32_t>(seed), frames);
     int status = 0;
     {
@@ -143,6 +148,11 @@ int main(int argc, char** argv) {
     if (shallow) {
         std::cout << "soak: FAIL no boss fight of floor " << expectBossLevel
                   << " or beyond (the deepest: " << deepestBoss << ")\n";
+    }
+    if (report.stopped) {
+        std::cout << "soak: stopped by a signal after " << report.frames << " of " << frames
+                  << " frames\n";
+        return status != 0 || !report.saveFailures.empty() ? 1 : 3;
     }
     bool failed = status != 0 || !report.saveFailures.empty() || report.frames < frames || shallow;
     if (report.frames < frames) {
