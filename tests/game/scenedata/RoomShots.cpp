@@ -18,17 +18,15 @@
 #include "model/Room.h"
 #include "scene/RoomResources.h"
 #include "startup/GameComponents.h"
+#include "support/OffscreenShots.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/harness/Harness.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderHost.h"
-#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
-#include "engine/sdl/SdlRenderBackend.h"
-#include "engine/ui/Fonts.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -39,15 +37,10 @@ namespace {
 
 using namespace doorsworth;
 
-struct Ratio {
-    const char* name;
-    engine::PixelSize size;
-};
+using Ratio = testing::ShotRatio;
 
 void Shot(engine::Harness& harness, engine::RenderHost& host, const std::filesystem::path& path) {
-    host.System().RequestScreenshot(path);
-    harness.Step();
-    std::printf("%s\n", path.string().c_str());
+    testing::TakeShot(harness, host, path);
 }
 
 const Room& CurrentRoom() {
@@ -64,16 +57,10 @@ void Choose(Door door) {
 
 void ShootRooms(const std::filesystem::path& out, const Ratio& ratio, int floor) {
     engine::Harness harness;
-    RegisterGameComponents();
-    auto host = engine::CreateOffscreenRenderHost(ratio.size);
+    auto host = testing::StartOffscreenShots(harness, ratio.size);
     if (!host) {
-        std::fprintf(stderr, "no offscreen renderer\n");
         return;
     }
-    engine::Screen::SetSize(ratio.size);
-    engine::Fonts::Reset();
-    engine::Fonts::SetDefaultChain({"NotoSans-Regular.ttf", "NotoSansCJKsc-Subset.otf"});
-    harness.SetRender(true);
     GameProgression& progression = GameProgression::Instance();
     progression.SetCurrentProfileIndex(1);
     progression.SetCurrentGameInfo(
@@ -154,16 +141,10 @@ void ShootHud(const std::filesystem::path& out, const HudMode& mode, const Ratio
               int onlyColour) {
     const engine::PixelSize size = ratio.size;
     engine::Harness harness;
-    RegisterGameComponents();
-    auto host = engine::CreateOffscreenRenderHost(size);
+    auto host = testing::StartOffscreenShots(harness, size);
     if (!host) {
-        std::fprintf(stderr, "no offscreen renderer\n");
         return;
     }
-    engine::Screen::SetSize(size);
-    engine::Fonts::Reset();
-    engine::Fonts::SetDefaultChain({"NotoSans-Regular.ttf", "NotoSansCJKsc-Subset.otf"});
-    harness.SetRender(true);
     GameProgression& progression = GameProgression::Instance();
     progression.SetCurrentProfileIndex(1);
     progression.SetInfiniteMode(mode.infinite);
