@@ -342,6 +342,13 @@ TEST_F(SceneRoadTest, TheTutorialsPagesAndExplanationsHaveAWayBack) {
     Script().Click({back->x + back->w / 2, back->y + back->h / 2});
     ASSERT_TRUE(StepUntilAlone(Constants::SceneMainMenu)) << Active();
     harness->Step(3);
+    // The main menu's back key works again after the tutorial (whose intro turned it off).
+    engine::GameObject::Find("Canvas")->FindChild("OptionsPanel")->SetActive(true);
+    harness->Step(3);
+    Script().Press(Key::Escape);
+    harness->Step(3);
+    ASSERT_NE(Menus::Instance().CurrentMenu(), nullptr);
+    EXPECT_EQ(Menus::Instance().CurrentMenu()->Name(), Menus::MAIN_MENU_PANEL);
 
     // Again into the tutorial, through its pages and into the boss's explanations.
     Script().Press(Key::Return);
