@@ -26,8 +26,7 @@ namespace {
 // stops reading at a NUL byte, skips a root that is inside another element, and lets a later
 // <svg> element set the size again. A size of nothing would get through, and SDL_image refuses
 // such a picture without freeing what nanosvg parsed. The game's own pictures are all plain.
-std::optional<std::string> StretchedSvg(std::string_view text, PixelSize natural,
-                                        PixelSize size) {
+std::optional<std::string> StretchedSvg(std::string_view text, PixelSize natural, PixelSize size) {
     if (text.find('\0') != std::string_view::npos)
         return std::nullopt;
     const std::size_t open = text.find("<svg");

@@ -137,11 +137,11 @@ TEST(SdlImageCodecTest, PicturesOfUnreadableOrTooLargeSizesAreRefusedNamingTheFi
 TEST(SdlImageCodecTest, SvgsTheRasteriserWouldReadAtNoSizeAreRefused) {
     using namespace std::string_literals;
     const std::string refused[] = {
-        R"(<svg8=0viewBox="0 0 120 08t>4)",                                   // open quote
-        R"(<svg width="10" height="10" title="open></svg>)",                  // open quote
-        "<svg xmlns=\"http://w\0\" width=\"10\" height=\"10\"><rect/></svg>"s,  // NUL
+        R"(<svg8=0viewBox="0 0 120 08t>4)",                                    // open quote
+        R"(<svg width="10" height="10" title="open></svg>)",                   // open quote
+        "<svg xmlns=\"http://w\0\" width=\"10\" height=\"10\"><rect/></svg>"s, // NUL
         R"(<defs><svg width="10" height="10"><rect width="5" height="5"/></svg></defs>)",
-        R"(<a title="<svg width='10' height='10'>"><rect/></a>)",              // inside a tag
+        R"(<a title="<svg width='10' height='10'>"><rect/></a>)", // inside a tag
         R"(<svg width="10" height="10"><rect/></svg>< svg viewBox="0 0 0 0" width="0"/>)",
     };
     auto codec = CreateSdlImageCodec();
