@@ -9,5 +9,5 @@ doorsworth_test(scenedata_test
 
 # Screenshots of the room scene for looking at (not a test): doorsworth-room-shots OUTDIR.
 add_executable(doorsworth-room-shots scenedata/RoomShots.cpp)
-target_link_libraries(doorsworth-room-shots PRIVATE game engine)
+target_link_libraries(doorsworth-room-shots PRIVATE game engine game_test_support)
 doorsworth_warnings(doorsworth-room-shots)
