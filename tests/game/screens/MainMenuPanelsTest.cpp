@@ -13,6 +13,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Key.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +207,46 @@ TEST_F(MainMenuPanelsTest, HelpPagesStopAtBothEndsAndShowTheDesktopTexts) {
     Script().Press(Key::Escape);
     harness->Step(3);
     EXPECT_EQ(CurrentName(), "MainMenuPanel");
+}
+
+TEST_F(MainMenuPanelsTest, HelpPicturesFollowThePageAndThePlatformAndThePagesCountTheTouchSet) {
+    BootToMainMenu();
+    engine::GameObject* panel = Panel("HelpPanel");
+    ASSERT_NE(panel, nullptr);
+    panel->SetActive(true);
+    harness->Step(2);
+    auto* help = panel->GetComponent<HelpMenu>();
+    auto* picture = Panel("HelpPanel/Panel/Picture")->GetComponent<engine::Image>();
+    ASSERT_NE(picture, nullptr);
+    const auto shown = [&] { return picture->sprite ? picture->sprite->Name() : "(none)"; };
+    const struct {
+        engine::PlatformId platform;
+        const char* controls;
+        const char* prefix;
+    } cases[] = {
+        {engine::PlatformId::Standalone, "Art/Menu/Help/page1_keys", "HelpStandalone"},
+        {engine::PlatformId::TvOS, "Art/Menu/Help/page1_remote", "HelpAppleTV"},
+        {engine::PlatformId::Android, "Art/Menu/Help/page1_touch", "Help"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        engine::Platform::SetOverride(c.platform);
+        help->index = 0;
+        help->Next();
+        EXPECT_EQ(shown(), c.controls);
+        EXPECT_EQ(TextOf("HelpPanel/Panel/Text"), Loc::Instance().Get(std::string(c.prefix) + "1"));
+        help->Next();
+        EXPECT_EQ(shown(), "Art/Menu/Help/page2");
+    }
+    // On the TV the remote's set keeps its five pictures; the pages are those of the touch set.
+    engine::Platform::SetOverride(engine::PlatformId::TvOS);
+    help->sprites.resize(3);
+    help->index = 0;
+    for (int i = 0; i < 4; ++i) {
+        help->Next();
+    }
+    EXPECT_EQ(TextOf("HelpPanel/Panel/Pages/Step"), "[3/3]");
+    EXPECT_EQ(shown(), "Art/Menu/Help/page2");
 }
 
 } // namespace
