@@ -36,7 +36,10 @@ RoomBench::RoomBench(Mode mode, bool record, engine::PixelSize size) {
               ("doorsworth-room-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder_);
     engine::Platform::SetDataFolderOverride(folder_);
-    Prefs::SetInstance(std::make_unique<QwPrefs>());
+    // The store as the game makes it (Prefs::Instance), here in the bench's own folder.
+    auto store = std::make_unique<QwPrefs>();
+    store->WriteInBackground();
+    Prefs::SetInstance(std::move(store));
 
     harness_ = std::make_unique<engine::Harness>();
     RegisterGameComponents();
