@@ -68,8 +68,7 @@ bool PictureRasteriser::Same(const Job& job, std::uint64_t spriteId, PixelSize s
 }
 
 std::optional<PictureRasteriser::Done> PictureRasteriser::Claim(std::uint64_t spriteId,
-                                                                PixelSize size,
-                                                                std::uint32_t rgb,
+                                                                PixelSize size, std::uint32_t rgb,
                                                                 float tolerance) {
     std::unique_lock lock(mutex_);
     const auto match = [&](const auto& item) {

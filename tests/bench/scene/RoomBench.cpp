@@ -69,6 +69,8 @@ RoomBench::RoomBench(Mode mode, bool record, engine::PixelSize size) {
 RoomBench::~RoomBench() {
     host_.reset();
     harness_.reset();
+    // The store's end waits for its last write, which must not race the folder's removal.
+    Prefs::ResetInstance();
     std::filesystem::remove_all(folder_);
 }
 
