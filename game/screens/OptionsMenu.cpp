@@ -88,7 +88,9 @@ void OptionsMenu::Start() {
           std::pair{&reduceFlashingToggle, &OptionsMenu::ToggleReduceFlashing},
           std::pair{&pauseOnFocusLossToggle, &OptionsMenu::TogglePauseOnFocusLoss}}) {
         if (engine::Toggle* control = toggle->Get()) {
-            control->onValueChanged.AddListener([this, handler](bool) { (this->*handler)(); });
+            // A structured binding cannot be captured before C++20: copy the handler out.
+            auto toggled = handler;
+            control->onValueChanged.AddListener([this, toggled](bool) { (this->*toggled)(); });
         }
     }
     connections_.Add(GameEventManager::Instance().OnLanguageChanged.Subscribe(

@@ -21,5 +21,5 @@ set_tests_properties(bake_bad_arguments_exit_2 PROPERTIES WILL_FAIL TRUE)
 
 # Screenshots of every boss for looking at (not a test): doorsworth-boss-shots OUTDIR.
 add_executable(doorsworth-boss-shots boss/BossShots.cpp)
-target_link_libraries(doorsworth-boss-shots PRIVATE game engine)
+target_link_libraries(doorsworth-boss-shots PRIVATE game engine game_test_support)
 doorsworth_warnings(doorsworth-boss-shots)

@@ -1,23 +1,23 @@
 #include "soak/Monkey.h"
 
-#include "boss/Boss.h"
-#include "boss/BossFightController.h"
 #include "core/Constants.h"
-#include "core/Door.h"
 #include "core/QwPrefs.h"
 #include "core/SaveFilePair.h"
 #include "input/Inputs.h"
 #include "model/Game.h"
+#include "model/GameProgression.h"
 #include "model/Level.h"
-#include "model/Room.h"
+#include "ui/Menus.h"
 
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/LocalFileSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "sdl/SdlApplication.h"
 
 #include <SDL.h>
@@ -27,8 +27,12 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <exception>
 #include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
 
 namespace doorsworth::soak {
 
@@ -63,6 +67,8 @@ long RssKb() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+volatile std::sig_atomic_t stopSoon = 0;
+
 long PeakRssKb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -83,6 +89,13 @@ void Monkey::Later(std::int64_t frames, const InputEvent& event) {
 }
 
 void Monkey::BeginFrame() {
+    if (frame_ == 0) {
+        // After the backend put in its own: a soak never starts a browser or a mail program.
+        engine::UrlOpener::SetOpener([this](const std::string&) {
+            ++report_.urlsOpened;
+            return true;
+        });
+    }
     auto due = pending_.upper_bound(frame_);
     for (auto it = pending_.begin(); it != due; ++it) {
         Push(it->second);
@@ -101,13 +114,23 @@ void Monkey::BeginFrame() {
     ++frame_;
 }
 
+void Monkey::StopSoon() {
+    stopSoon = 1;
+}
+
 void Monkey::EndFrame() {
     report_.frames = frame_;
     if (engine::Engine::QuitRequested()) {
         engine::Engine::CancelQuit();
         ++report_.quitsWithdrawn;
     }
+    if (stopSoon != 0 && !report_.stopped) {
+        report_.stopped = true;
+        SampleMemory();
+        engine::Engine::Quit();
+    }
     CheckScenes();
+    CheckPanel();
     if (frame_ % sampleEvery_ == 0 || frame_ == frames_) {
         SampleMemory();
     }
@@ -128,50 +151,115 @@ void Monkey::Act() {
         padConnected_ = !padConnected_;
         return;
     }
-    if (roll < 30) {
-        // Back and pause, from every device that has them.
-        switch (Roll(5)) {
-        case 0:
-            Push(InputEvent::KeyDownEvent(Key::Escape));
-            Later(1, InputEvent::KeyUpEvent(Key::Escape));
-            return;
-        case 1:
-            Push(InputEvent::KeyDownEvent(Key::Backspace));
-            Later(1, InputEvent::KeyUpEvent(Key::Backspace));
-            return;
-        default: {
-            const std::array<GamepadButton, 3> buttons{GamepadButton::B, GamepadButton::Back,
-                                                       GamepadButton::Start};
-            const GamepadButton button = buttons[static_cast<std::size_t>(Roll(3))];
-            Push(InputEvent::PadButton(T::GamepadButtonDown, 0, button));
-            Later(1, InputEvent::PadButton(T::GamepadButtonUp, 0, button));
-            return;
-        }
-        }
+    const bool justEntered = frame_ - sceneEnteredAt_ < JUST_ENTERED_FRAMES;
+    if (roll < (justEntered ? 14 : 30)) {
+        BackOrPause();
+        return;
     }
     const std::string scene = engine::SceneManager::ActiveSceneName();
-    if (Inputs::Enabled && !Inputs::IsMenuOpen()) {
-        if (scene == Constants::SceneGame && Game::CurrentGame() != nullptr &&
-            Game::CurrentGame()->CurrentLevel() != nullptr &&
-            Game::CurrentGame()->CurrentLevel()->CurrentRoom() != nullptr) {
-            const bool valid =
-                Game::CurrentGame()->CurrentLevel()->CurrentRoom()->GetValidDoor() == Door::Left;
-            ChooseSide(Roll(100) < 88 ? valid : !valid);
+    const bool playing = Inputs::Enabled && !Inputs::IsMenuOpen() &&
+                         (scene == Constants::SceneGame || scene == Constants::SceneBossFight);
+    if (playing && WantsToLeave()) {
+        // Through the pause menu, whose way out the goal then picks.
+        Push(InputEvent::KeyDownEvent(Key::Escape));
+        Later(1, InputEvent::KeyUpEvent(Key::Escape));
+        return;
+    }
+    if (playing) {
+        if (const auto side = known_.Now()) {
+            // A player remembers the doors and steps he has been past; a new one he often
+            // guesses.
+            const bool knows = Roll(100) < (side->remembered ? 98 : 50);
+            ChooseSide(knows ? side->left : Roll(2) == 0);
             return;
         }
-        engine::GameObject* holder = engine::GameObject::Find("Scene");
-        auto* fight = holder != nullptr ? holder->GetComponent<BossFightController>() : nullptr;
-        if (scene == Constants::SceneBossFight && fight != nullptr && fight->Boss() != nullptr) {
-            const auto& steps = fight->Boss()->Sequence();
-            const auto index = static_cast<std::size_t>(fight->Boss()->CurrentSequenceIndex());
-            if (index < steps.size()) {
-                const bool left = steps[index] == Step::Left;
-                ChooseSide(Roll(100) < 85 ? left : !left);
-                return;
+        // A press now would be dropped or would land on a room that is not in view yet: mostly
+        // wait, now and then press anyway.
+        if (Roll(4) != 0) {
+            return;
+        }
+    } else if (Roll(100) < 55) {
+        if (engine::GameObject* button = aim_.Button(goal_, WantsToLeave(), random_)) {
+            Press(*button);
+            if (goal_ == Goal::Browse && ++goalMoves_ > 12) {
+                goal_ = Goal::Campaign;
             }
+            return;
         }
     }
     MenuInput();
+}
+
+void Monkey::BackOrPause() {
+    // Back and pause, from every device that has them.
+    switch (Roll(5)) {
+    case 0:
+        Push(InputEvent::KeyDownEvent(Key::Escape));
+        Later(1, InputEvent::KeyUpEvent(Key::Escape));
+        return;
+    case 1:
+        Push(InputEvent::KeyDownEvent(Key::Backspace));
+        Later(1, InputEvent::KeyUpEvent(Key::Backspace));
+        return;
+    default: {
+        const std::array<GamepadButton, 3> buttons{GamepadButton::B, GamepadButton::Back,
+                                                   GamepadButton::Start};
+        const GamepadButton button = buttons[static_cast<std::size_t>(Roll(3))];
+        Push(InputEvent::PadButton(T::GamepadButtonDown, 0, button));
+        Later(1, InputEvent::PadButton(T::GamepadButtonUp, 0, button));
+        return;
+    }
+    }
+}
+
+void Monkey::Press(engine::GameObject& button) {
+    auto* rect = button.GetComponent<engine::RectTransform>();
+    const auto area = rect != nullptr ? rect->ScreenRect() : std::nullopt;
+    if (!area || area->w <= 0 || area->h <= 0) {
+        return;
+    }
+    // Somewhere on the middle of the button, as a finger or a mouse would come down.
+    const engine::ScreenPoint at{area->x + area->w * Between(0.3f, 0.7f),
+                                 area->y + area->h * Between(0.3f, 0.7f)};
+    if (Roll(3) == 0) {
+        Push(InputEvent::Finger(T::TouchDown, 0, at));
+        Later(1 + Roll(3), InputEvent::Finger(T::TouchUp, 0, at));
+        return;
+    }
+    Push(InputEvent::Mouse(T::MouseMove, at));
+    Push(InputEvent::Mouse(T::MouseButtonDown, at));
+    Later(1 + Roll(3), InputEvent::Mouse(T::MouseButtonUp, at));
+}
+
+void Monkey::ChooseGoal() {
+    const int roll = Roll(100);
+    goal_ = roll < 40   ? Goal::Campaign
+            : roll < 45 ? Goal::NewCampaign
+            : roll < 65 ? Goal::Endless
+            : roll < 80 ? Goal::Challenge
+                        : Goal::Browse;
+    goalMoves_ = 0;
+    ++report_.goals[GoalName(goal_)];
+}
+
+bool Monkey::WantsToLeave() const {
+    const std::string scene = engine::SceneManager::ActiveSceneName();
+    if (scene != Constants::SceneGame && scene != Constants::SceneBossFight) {
+        return false;
+    }
+    const GameProgression& progression = GameProgression::Instance();
+    if (progression.IsInfiniteMode()) {
+        if (goal_ != Goal::Endless) {
+            return true;
+        }
+        const Game* game = Game::CurrentGame();
+        return game != nullptr && game->CurrentLevel() != nullptr &&
+               game->CurrentLevel()->MaxRoomReached() >= endlessLeaveAt_;
+    }
+    if (progression.IsChallengeMode()) {
+        return goal_ != Goal::Challenge;
+    }
+    return goal_ != Goal::Campaign && goal_ != Goal::NewCampaign;
 }
 
 void Monkey::ChooseSide(bool left) {
@@ -284,12 +372,55 @@ void Monkey::CheckScenes() {
     std::string names;
     for (const std::string& name : now) {
         if (!loaded_.contains(name)) {
-            ++report_.scenesEntered[name];
+            EnteredScene(name);
         }
         names += (names.empty() ? "" : "+") + name;
     }
     loaded_ = std::move(now);
     CheckSave("frame " + std::to_string(frame_) + ", scenes " + names);
+}
+
+void Monkey::EnteredScene(const std::string& name) {
+    ++report_.scenesEntered[name];
+    sceneEnteredAt_ = frame_;
+    const GameProgression& progression = GameProgression::Instance();
+    const int level = progression.CurrentGameInfo().CurrentLevelId;
+    if (name == Constants::SceneMainMenu) {
+        if (report_.scenesEntered[name] > 1) {
+            ChooseGoal();
+        } else {
+            ++report_.goals[GoalName(goal_)];
+        }
+    } else if (name == Constants::SceneTutorial && goal_ == Goal::NewCampaign) {
+        goal_ = Goal::Campaign; // the new profile is the one to go on with
+    } else if (name == Constants::SceneBossFight) {
+        known_.NewFight();
+        ++report_.bossFightsByLevel[level];
+    } else if (name == Constants::SceneGame) {
+        std::string mode = progression.IsInfiniteMode()    ? "endless"
+                           : progression.IsChallengeMode() ? "challenge"
+                           : level == Constants::SUPER_LEVEL_ID
+                               ? "super level"
+                               : "campaign floor " + std::to_string(level);
+        ++report_.roomScenesByMode[mode];
+        // An endless stretch of a few dozen rooms past the best one.
+        endlessLeaveAt_ = progression.CurrentGameInfo().MaxRoomReached + 15 + Roll(45);
+    }
+}
+
+void Monkey::CheckPanel() {
+    engine::GameObject* menu = Menus::Instance().CurrentMenu();
+    const std::string name = menu != nullptr ? menu->Name() : "";
+    if (name == panel_) {
+        return;
+    }
+    panel_ = name;
+    if (!name.empty()) {
+        // With the panel's parent: both results panels have the same name.
+        const engine::GameObject* parent = menu->Parent();
+        ++report_.panelsEntered[engine::SceneManager::ActiveSceneName() + "/" +
+                                (parent != nullptr ? parent->Name() + "/" : "") + name];
+    }
 }
 
 void Monkey::CheckSave(const std::string& when) {
@@ -320,6 +451,12 @@ void Monkey::SampleMemory() {
     report_.finalRssKb = rss;
     if (frame_ == warmUp_) {
         report_.rssAfterWarmUpKb = rss;
+    }
+    // A long run shows how far it has come.
+    if (report_.rssSamples.size() % 10 == 0) {
+        std::cerr << "monkey: frame " << frame_ << ", " << rss << " kB, in "
+                  << engine::SceneManager::ActiveSceneName() << ", goal " << GoalName(goal_)
+                  << "\n";
     }
 }
 

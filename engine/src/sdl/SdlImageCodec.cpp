@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -20,14 +21,38 @@ namespace {
 // stretched to their rectangle, so the root element is rewritten to be exactly that size with
 // preserveAspectRatio="none" (and a viewBox, so the drawing scales rather than crops); nanosvg
 // then scales each axis on its own and the texture is sharp along both.
-std::string StretchedSvg(std::string_view text, PixelSize natural, PixelSize size) {
+// A file is refused here unless nanosvg will surely see the size written into its root: it
+// takes the next quoted string after a bare or unquoted attribute as that attribute's value,
+// stops reading at a NUL byte, skips a root that is inside another element, and lets a later
+// <svg> element set the size again. A size of nothing would get through, and SDL_image refuses
+// such a picture without freeing what nanosvg parsed. The game's own pictures are all plain.
+std::optional<std::string> StretchedSvg(std::string_view text, PixelSize natural, PixelSize size) {
+    if (text.find('\0') != std::string_view::npos)
+        return std::nullopt;
     const std::size_t open = text.find("<svg");
     if (open == std::string_view::npos)
-        return std::string(text);
+        return std::nullopt;
     const std::size_t close = text.find('>', open);
     if (close == std::string_view::npos)
-        return std::string(text);
+        return std::nullopt;
+    // nanosvg reads "< svg" as an <svg> element too.
+    for (std::size_t at = text.find('<', close); at != std::string_view::npos;
+         at = text.find('<', at + 1)) {
+        std::size_t name = at + 1;
+        while (name < text.size() && std::isspace(static_cast<unsigned char>(text[name])))
+            ++name;
+        if (text.substr(name, 3) == "svg")
+            return std::nullopt;
+    }
+    // Before the root only declarations and comments ("<?", "<!"), each closed: nanosvg never
+    // sees a root inside another tag, and ignores one inside an element such as <defs>.
+    for (std::size_t at = text.find('<'); at < open; at = text.find('<', at + 1))
+        if (at + 1 >= open || (text[at + 1] != '?' && text[at + 1] != '!') ||
+            text.find('>', at) > open)
+            return std::nullopt;
     std::string tag(text.substr(open + 4, close - open - 4));
+    if (!tag.empty() && !std::isspace(static_cast<unsigned char>(tag.front())) && tag != "/")
+        return std::nullopt; // "<svgfoo" is another element
     const bool selfClosing = !tag.empty() && tag.back() == '/';
     if (selfClosing)
         tag.pop_back();
@@ -38,40 +63,58 @@ std::string StretchedSvg(std::string_view text, PixelSize natural, PixelSize siz
     while (i < tag.size()) {
         while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i])))
             ++i;
+        if (i == tag.size())
+            break;
         const std::size_t nameStart = i;
         while (i < tag.size() && tag[i] != '=' && !std::isspace(static_cast<unsigned char>(tag[i])))
             ++i;
         const std::string name = tag.substr(nameStart, i - nameStart);
         while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i])))
             ++i;
-        std::string value;
-        if (i < tag.size() && tag[i] == '=') {
+        if (name.empty() || i == tag.size() || tag[i] != '=')
+            return std::nullopt;
+        ++i;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i])))
             ++i;
-            while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i])))
-                ++i;
-            if (i < tag.size() && (tag[i] == '"' || tag[i] == '\'')) {
-                const char quote = tag[i];
-                const std::size_t end = tag.find(quote, i + 1);
-                const std::size_t stop = end == std::string::npos ? tag.size() : end + 1;
-                value = tag.substr(i, stop - i);
-                i = stop;
-            }
-        }
-        if (name.empty())
-            continue;
+        if (i == tag.size() || (tag[i] != '"' && tag[i] != '\''))
+            return std::nullopt;
+        const std::size_t end = tag.find(tag[i], i + 1);
+        if (end == std::string::npos)
+            return std::nullopt;
+        const std::string value = tag.substr(i, end + 1 - i);
+        i = end + 1;
         if (name == "width" || name == "height" || name == "preserveAspectRatio")
             continue;
         hasViewBox = hasViewBox || name == "viewBox";
-        kept += " " + name + (value.empty() ? "" : "=" + value);
+        kept += " " + name + "=" + value;
     }
-    std::string root = "<svg" + kept;
+    // Ours first: nanosvg reads only so many attributes of an element.
+    std::string root = "<svg width=\"" + std::to_string(size.w) + "\" height=\"" +
+                       std::to_string(size.h) + "\" preserveAspectRatio=\"none\"";
     if (!hasViewBox)
         root +=
             " viewBox=\"0 0 " + std::to_string(natural.w) + " " + std::to_string(natural.h) + "\"";
-    root += " width=\"" + std::to_string(size.w) + "\" height=\"" + std::to_string(size.h) +
-            "\" preserveAspectRatio=\"none\"";
+    root += kept;
     root += selfClosing ? "/>" : ">";
     return std::string(text.substr(0, open)) + root + std::string(text.substr(close + 1));
+}
+
+// SDL_image's PNG reader does not tell libpng when the bytes run out, so a chunk that claims
+// more than is there has libpng inflate stale data for minutes. Every chunk must fit, up to IEND.
+bool PngChunksFit(std::span<const std::uint8_t> bytes) {
+    std::size_t at = 8; // the signature, which libpng checks itself
+    while (at <= bytes.size() && bytes.size() - at >= 12) {
+        const std::uint32_t length = (std::uint32_t{bytes[at]} << 24) |
+                                     (std::uint32_t{bytes[at + 1]} << 16) |
+                                     (std::uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
+        if (length > bytes.size() - at - 12)
+            return false;
+        const bool last = std::memcmp(&bytes[at + 4], "IEND", 4) == 0;
+        at += 12 + std::size_t{length};
+        if (last)
+            return true;
+    }
+    return false;
 }
 
 SDL_Surface* LoadSurface(std::span<const std::uint8_t> bytes, PictureFormat format,
@@ -109,14 +152,22 @@ std::optional<Bitmap> SdlImageCodec::Decode(std::span<const std::uint8_t> bytes,
     SDL_Surface* surface = nullptr;
     if (format == PictureFormat::Svg) {
         const auto natural = NaturalSize(bytes, format);
-        if (natural) {
-            const std::string stretched = StretchedSvg(
-                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                *natural, size);
-            surface = LoadSurface(
-                {reinterpret_cast<const std::uint8_t*>(stretched.data()), stretched.size()}, format,
-                size);
+        const auto stretched =
+            natural ? StretchedSvg(std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                                    bytes.size()),
+                                   *natural, size)
+                    : std::nullopt;
+        if (natural && !stretched) {
+            Log::Warning("image: an SVG whose root element cannot be read; refused");
+            return std::nullopt;
         }
+        if (stretched)
+            surface = LoadSurface(
+                {reinterpret_cast<const std::uint8_t*>(stretched->data()), stretched->size()},
+                format, size);
+    } else if (!PngChunksFit(bytes)) {
+        Log::Warning("image: a PNG whose chunks run past its end; refused");
+        return std::nullopt;
     } else {
         surface = LoadSurface(bytes, format, size);
     }

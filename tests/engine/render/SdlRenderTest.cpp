@@ -131,6 +131,41 @@ TEST(SdlImageCodecTest, PicturesOfUnreadableOrTooLargeSizesAreRefusedNamingTheFi
     ImageCodec::SetCurrent(nullptr);
 }
 
+// SVGs whose size nanosvg would read as nothing, whatever the root element says: SDL_image
+// refuses those without freeing the parsed picture (a leak under ASan), so the codec refuses
+// them first, with one line.
+TEST(SdlImageCodecTest, SvgsTheRasteriserWouldReadAtNoSizeAreRefused) {
+    using namespace std::string_literals;
+    const std::string refused[] = {
+        R"(<svg8=0viewBox="0 0 120 08t>4)",                                    // open quote
+        R"(<svg width="10" height="10" title="open></svg>)",                   // open quote
+        "<svg xmlns=\"http://w\0\" width=\"10\" height=\"10\"><rect/></svg>"s, // NUL
+        R"(<defs><svg width="10" height="10"><rect width="5" height="5"/></svg></defs>)",
+        R"(<a title="<svg width='10' height='10'>"><rect/></a>)", // inside a tag
+        R"(<svg width="10" height="10"><rect/></svg>< svg viewBox="0 0 0 0" width="0"/>)",
+    };
+    auto codec = CreateSdlImageCodec();
+    int lines = 0;
+    auto previous = Log::SetSink([&](LogChannel, std::string_view) { ++lines; });
+    Log::SetEchoToStderr(false);
+    for (const std::string& text : refused) {
+        lines = 0;
+        EXPECT_FALSE(codec->Decode(std::vector<std::uint8_t>(text.begin(), text.end()),
+                                   PictureFormat::Svg, {8, 4}))
+            << text;
+        EXPECT_EQ(lines, 1) << text;
+    }
+    // A declaration and a comment before the root are fine.
+    const std::string plain = R"(<?xml version="1.0"?><!-- a > b --><svg width="10" height="10">)"
+                              R"(<rect width="10" height="10" fill="#FF0000"/></svg>)";
+    const auto image = codec->Decode(std::vector<std::uint8_t>(plain.begin(), plain.end()),
+                                     PictureFormat::Svg, {8, 4});
+    ASSERT_TRUE(image);
+    EXPECT_GT(image->At(4, 2).r, 0.9f);
+    Log::SetSink(previous);
+    Log::SetEchoToStderr(true);
+}
+
 TEST(SdlRendererTest, DrawsTintedMirroredTexturesAndReadsThemBack) {
     auto renderer = CreateOffscreenSdlRenderer({64, 32});
     ASSERT_TRUE(renderer);
@@ -264,6 +299,12 @@ TEST(SdlRendererTest, ScreenshotRoundTripsThroughPng) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Width(), 16);
     ExpectNear(back->At(3, 3), *Color::FromHex("#2A2140"));
+    // Cut short anywhere, the file is refused rather than read past its bytes.
+    for (const std::size_t cut : {std::size_t{1}, std::size_t{20}}) {
+        auto bytes = ReadFile(path);
+        bytes.resize(bytes.size() - cut);
+        EXPECT_FALSE(codec->Decode(bytes, PictureFormat::Png, {})) << cut;
+    }
     std::filesystem::remove_all(path.parent_path());
 }
 

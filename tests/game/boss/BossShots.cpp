@@ -8,14 +8,12 @@
 #include "model/GameInfo.h"
 #include "model/GameProgression.h"
 #include "startup/GameComponents.h"
+#include "support/OffscreenShots.h"
 
 #include "engine/harness/Harness.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderHost.h"
-#include "engine/render/Screen.h"
-#include "engine/sdl/SdlRenderBackend.h"
-#include "engine/ui/Fonts.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,15 +24,10 @@ namespace {
 
 using namespace doorsworth;
 
-struct Ratio {
-    const char* name;
-    engine::PixelSize size;
-};
+using Ratio = testing::ShotRatio;
 
 void Shot(engine::Harness& harness, engine::RenderHost& host, const std::filesystem::path& path) {
-    host.System().RequestScreenshot(path);
-    harness.Step();
-    std::printf("%s\n", path.string().c_str());
+    testing::TakeShot(harness, host, path);
 }
 
 void Step(Step step) {
@@ -47,16 +40,10 @@ void Step(Step step) {
 
 void ShootBoss(const std::filesystem::path& out, const Ratio& ratio, int level) {
     engine::Harness harness;
-    RegisterGameComponents();
-    auto host = engine::CreateOffscreenRenderHost(ratio.size);
+    auto host = testing::StartOffscreenShots(harness, ratio.size);
     if (!host) {
-        std::fprintf(stderr, "no offscreen renderer\n");
         return;
     }
-    engine::Screen::SetSize(ratio.size);
-    engine::Fonts::Reset();
-    engine::Fonts::SetDefaultChain({"NotoSans-Regular.ttf", "NotoSansCJKsc-Subset.otf"});
-    harness.SetRender(true);
     GameProgression& progression = GameProgression::Instance();
     progression.SetCurrentProfileIndex(1);
     progression.SetCurrentGameInfo(

@@ -18,35 +18,29 @@
 #include "model/Room.h"
 #include "scene/RoomResources.h"
 #include "startup/GameComponents.h"
+#include "support/OffscreenShots.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/harness/Harness.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderHost.h"
-#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
-#include "engine/sdl/SdlRenderBackend.h"
-#include "engine/ui/Fonts.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace doorsworth;
 
-struct Ratio {
-    const char* name;
-    engine::PixelSize size;
-};
+using Ratio = testing::ShotRatio;
 
 void Shot(engine::Harness& harness, engine::RenderHost& host, const std::filesystem::path& path) {
-    host.System().RequestScreenshot(path);
-    harness.Step();
-    std::printf("%s\n", path.string().c_str());
+    testing::TakeShot(harness, host, path);
 }
 
 const Room& CurrentRoom() {
@@ -63,16 +57,10 @@ void Choose(Door door) {
 
 void ShootRooms(const std::filesystem::path& out, const Ratio& ratio, int floor) {
     engine::Harness harness;
-    RegisterGameComponents();
-    auto host = engine::CreateOffscreenRenderHost(ratio.size);
+    auto host = testing::StartOffscreenShots(harness, ratio.size);
     if (!host) {
-        std::fprintf(stderr, "no offscreen renderer\n");
         return;
     }
-    engine::Screen::SetSize(ratio.size);
-    engine::Fonts::Reset();
-    engine::Fonts::SetDefaultChain({"NotoSans-Regular.ttf", "NotoSansCJKsc-Subset.otf"});
-    harness.SetRender(true);
     GameProgression& progression = GameProgression::Instance();
     progression.SetCurrentProfileIndex(1);
     progression.SetCurrentGameInfo(
@@ -153,16 +141,10 @@ void ShootHud(const std::filesystem::path& out, const HudMode& mode, const Ratio
               int onlyColour) {
     const engine::PixelSize size = ratio.size;
     engine::Harness harness;
-    RegisterGameComponents();
-    auto host = engine::CreateOffscreenRenderHost(size);
+    auto host = testing::StartOffscreenShots(harness, size);
     if (!host) {
-        std::fprintf(stderr, "no offscreen renderer\n");
         return;
     }
-    engine::Screen::SetSize(size);
-    engine::Fonts::Reset();
-    engine::Fonts::SetDefaultChain({"NotoSans-Regular.ttf", "NotoSansCJKsc-Subset.otf"});
-    harness.SetRender(true);
     GameProgression& progression = GameProgression::Instance();
     progression.SetCurrentProfileIndex(1);
     progression.SetInfiniteMode(mode.infinite);
@@ -180,8 +162,14 @@ void ShootHud(const std::filesystem::path& out, const HudMode& mode, const Ratio
     for (int room = 0; room < mode.roomsPassed; ++room) {
         GameEventManager::Instance().DispatchCorrectDoorSelected(Door::Left, room);
     }
-    auto* wall = harness.Find("Scene")->FindChild("Rooms/ManorRoom/Wall");
-    auto* tint = wall->GetComponent<engine::SpriteRenderer>();
+    // The wall and, on a wide screen, its side pictures take the colour, as the room view does.
+    std::vector<engine::SpriteRenderer*> tinted;
+    for (const char* part : {"Wall", "WallExtensionLeft", "WallExtensionRight"}) {
+        auto* object = harness.Find("Scene")->FindChild(std::string("Rooms/ManorRoom/") + part);
+        if (auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr) {
+            tinted.push_back(sprite);
+        }
+    }
     const auto& colours = RoomResources::Main()->WallColors;
     const std::string prefix =
         onlyColour < 0 ? std::string("hud-") : "hud-" + std::string(ratio.name) + "-";
@@ -189,7 +177,9 @@ void ShootHud(const std::filesystem::path& out, const HudMode& mode, const Ratio
         if (onlyColour >= 0 && static_cast<int>(c) != onlyColour) {
             continue;
         }
-        tint->color = colours[c];
+        for (auto* sprite : tinted) {
+            sprite->color = colours[c];
+        }
         Shot(harness, *host, out / (prefix + mode.name + "-wall" + std::to_string(c) + ".png"));
     }
     progression.SetInfiniteMode(false);
