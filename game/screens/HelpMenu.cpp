@@ -81,18 +81,26 @@ void HelpMenu::Start() {
 std::string HelpMenu::PageTag() const {
     const char* prefix = "HelpStandalone";
     switch (CurrentHelpSet()) {
-    case HelpSet::Touch: prefix = "Help"; break;
-    case HelpSet::Remote: prefix = "HelpAppleTV"; break;
-    case HelpSet::Desktop: break;
+    case HelpSet::Touch:
+        prefix = "Help";
+        break;
+    case HelpSet::Remote:
+        prefix = "HelpAppleTV";
+        break;
+    case HelpSet::Desktop:
+        break;
     }
     return prefix + std::to_string(index);
 }
 
 const HelpMenu::Sprites& HelpMenu::PlatformSprites() const {
     switch (CurrentHelpSet()) {
-    case HelpSet::Touch: return sprites;
-    case HelpSet::Remote: return spritesAppleTV;
-    case HelpSet::Desktop: break;
+    case HelpSet::Touch:
+        return sprites;
+    case HelpSet::Remote:
+        return spritesAppleTV;
+    case HelpSet::Desktop:
+        break;
     }
     return spritesStandalone;
 }
