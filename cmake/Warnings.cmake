@@ -6,6 +6,8 @@ function(doorsworth_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
+  # Every target of ours is also one that reuses the shared precompiled headers (BuildSpeed).
+  doorsworth_shared_headers(${target})
 endfunction()
 
 # A library whose pieces have not landed yet still has to be a valid target.

@@ -32,14 +32,42 @@ public:
     // clock), for draws that need not repeat from one run to the next.
     static SeededRandom Unseeded();
 
-    // An integer from 0 up to but not including 2^31 - 1.
-    std::int32_t Next();
+    // An integer from 0 up to but not including 2^31 - 1. Inline, as the draws are: a floor
+    // takes about a thousand of them.
+    std::int32_t Next() {
+        if (++inext_ == 56) {
+            inext_ = 1;
+        }
+        if (++inextp_ == 56) {
+            inextp_ = 1;
+        }
+        ma_[inext_] = Wrap(static_cast<std::int64_t>(ma_[inext_]) - ma_[inextp_]);
+        return ma_[inext_];
+    }
     // An integer from min up to but not including max, from one Next(): min + floor(Next() *
     // (max - min) / (2^31 - 1)), exact in integers. An empty range (max <= min) gives min and
     // still uses one draw, so the draws that follow do not shift.
-    std::int32_t Next(std::int32_t min, std::int32_t max);
+    std::int32_t Next(std::int32_t min, std::int32_t max) {
+        const auto sample = static_cast<std::uint64_t>(Next());
+        if (max <= min) {
+            return min;
+        }
+        const auto range = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) -
+                                                      static_cast<std::int64_t>(min));
+        // sample < 2^31 - 1 and range < 2^32, so the product stays below 2^63.
+        const std::uint64_t offset = sample * range / static_cast<std::uint64_t>(MODULUS);
+        return static_cast<std::int32_t>(static_cast<std::int64_t>(min) +
+                                         static_cast<std::int64_t>(offset));
+    }
 
 private:
+    // (a - b) mod M for a difference of two draws, brought back into range by adding M when
+    // negative. Without a branch: the sign is a coin toss, and a mispredicted branch per step
+    // made seeding (once per room) cost three times the arithmetic.
+    static std::int32_t Wrap(std::int64_t difference) {
+        return static_cast<std::int32_t>(difference + (MODULUS & (difference >> 63)));
+    }
+
     std::array<std::int32_t, 56> ma_{};
     int inext_ = 0;
     int inextp_ = 31;

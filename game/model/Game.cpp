@@ -28,10 +28,11 @@ std::unique_ptr<Game>& Started() {
 
 Game::Game(const GameInfo& info, const LevelSettings& settings) {
     SeededRandom random(info.Seed);
-    std::vector<std::shared_ptr<Room>> all;
+    std::vector<Room*> all;
     all.reserve(Constants::LEVEL_SUPER_NB_ROOMS);
 
     const int levelCount = static_cast<int>(info.NbRoomsPerLevel.size());
+    floors_.reserve(info.NbRoomsPerLevel.size());
     for (int id = 1; id <= levelCount; ++id) {
         const int nbRooms = info.NbRoomsPerLevel[static_cast<std::size_t>(id - 1)];
         int maxRoom = 0;

@@ -38,8 +38,7 @@ Level::Level(doorsworth::Game* game, int id, int nbRooms, int maxRoomReached, in
     GoToFirstRoom();
 }
 
-Level::Level(doorsworth::Game* game, int id, int maxRoomReached,
-             std::vector<std::shared_ptr<Room>> rooms)
+Level::Level(doorsworth::Game* game, int id, int maxRoomReached, std::vector<Room*> rooms)
     : game_(game), id_(id), maxRoomReached_(maxRoomReached), rooms_(std::move(rooms)) {
     if (rooms_.empty()) {
         engine::Log::Error("Level " + std::to_string(id) + ": built over no rooms");
@@ -55,12 +54,12 @@ void Level::MakeRoom(int id, int layoutID) {
     const int seed = levelRandom_->Next();
     const int wrongDoor = wrongDoorsBag_->PickNext()->value;
     const int centerDecoration = centerDecorationsBag_->PickNext()->value;
-    rooms_.push_back(std::make_shared<Room>(id, this, seed, wrongDoor, centerDecoration, layoutID));
+    rooms_.push_back(&made_.emplace_back(id, this, seed, wrongDoor, centerDecoration, layoutID));
 }
 
 void Level::GoToFirstRoom() {
-    currentRoom_ = rooms_.empty() ? nullptr : rooms_[0].get();
-    nextRoom_ = rooms_.size() > 1 ? rooms_[1].get() : nullptr;
+    currentRoom_ = rooms_.empty() ? nullptr : rooms_[0];
+    nextRoom_ = rooms_.size() > 1 ? rooms_[1] : nullptr;
 }
 
 void Level::OnCorrectDoorSelected() {
@@ -78,15 +77,15 @@ void Level::OnCorrectDoorSelected() {
         if (next >= RoomCount()) {
             MakeRoom(next, GetLayoutID(next));
         }
-        nextRoom_ = rooms_[static_cast<std::size_t>(next)].get();
+        nextRoom_ = rooms_[static_cast<std::size_t>(next)];
     } else {
         if (entered >= RoomCount()) {
             GameEventManager::Instance().DispatchLevelCompleted(id_);
             return;
         }
         const auto index = static_cast<std::size_t>(entered);
-        currentRoom_ = rooms_[index].get();
-        nextRoom_ = index + 1 < rooms_.size() ? rooms_[index + 1].get() : nullptr;
+        currentRoom_ = rooms_[index];
+        nextRoom_ = index + 1 < rooms_.size() ? rooms_[index + 1] : nullptr;
     }
     GameEventManager::Instance().DispatchCurrentRoomTransition(entered);
 }

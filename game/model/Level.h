@@ -6,7 +6,7 @@
 #include "model/LevelSettings.h"
 #include "model/Room.h"
 
-#include <memory>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -29,18 +29,18 @@ class Game;
 // seed from Next(), a wrong-door figure, a centre decoration. The counts are the settings' and
 // stay those of the level's construction for every room it makes.
 //
-// Ownership: the level owns its generator and bags and shares its rooms with the super level.
-// The Game pointer is non-owning; the game owns its levels.
+// Ownership: the level owns its generator, its bags and the rooms it made, which never move
+// while it lives; the super level lists rooms that the floors of its game own. The Game
+// pointer is non-owning; the game owns its levels.
 class Level {
 public:
     // A campaign floor of `nbRooms` rooms, or, with endless settings, the endless level (which
     // ignores nbRooms and starts with rooms 0 and 1).
     Level(doorsworth::Game* game, int id, int nbRooms, int maxRoomReached, int seed,
           const LevelSettings& settings = LevelSettings::Current());
-    // A level over rooms made elsewhere (the super level): renumbers them 0 to n - 1 and starts
-    // in the first. It has no generator and is never endless.
-    Level(doorsworth::Game* game, int id, int maxRoomReached,
-          std::vector<std::shared_ptr<Room>> rooms);
+    // A level over rooms made elsewhere (the super level), which must outlive it: renumbers
+    // them 0 to n - 1 and starts in the first. It has no generator and is never endless.
+    Level(doorsworth::Game* game, int id, int maxRoomReached, std::vector<Room*> rooms);
     // A level without rooms.
     Level(doorsworth::Game* game, int id, int maxRoomReached);
 
@@ -61,7 +61,7 @@ public:
 
     doorsworth::Game* Game() const { return game_; }
     int ID() const { return id_; }
-    const std::vector<std::shared_ptr<Room>>& Rooms() const { return rooms_; }
+    const std::vector<Room*>& Rooms() const { return rooms_; }
     // None only for a level without rooms.
     Room* CurrentRoom() const { return currentRoom_; }
     // None when the current room is the last of a floor or of the super level.
@@ -86,7 +86,10 @@ private:
     int maxRoomReached_;
     bool endless_ = false;
     RoomResourceCounts counts_;
-    std::vector<std::shared_ptr<Room>> rooms_;
+    // The rooms this level made, in a deque so that adding one moves none; empty for a level
+    // over rooms made elsewhere.
+    std::deque<Room> made_;
+    std::vector<Room*> rooms_;
     Room* currentRoom_ = nullptr;
     Room* nextRoom_ = nullptr;
     // Only generating levels have these; the bags draw from levelRandom_, so it is declared

@@ -27,6 +27,8 @@ if(TARGET doorsworth-check)
   set_tests_properties(doorsworth-check.names-mistakes-output PROPERTIES PASS_REGULAR_EXPRESSION
     "Scenes/Bad.yaml:5: field 'type': unknown component type 'Nope'.*Scenes/Bad.yaml:9: field 'Animator.controler': unknown field.*Scenes/Bad.yaml:13: field 'Animator.controller': missing asset 'Anim/Missing'")
   add_test(NAME doorsworth-check.game-assets COMMAND doorsworth-check ${PROJECT_SOURCE_DIR}/assets)
+  # Reads every shipped file: started early (the note on COST in tests/CMakeLists.txt).
+  set_tests_properties(doorsworth-check.game-assets PROPERTIES COST 10)
 endif()
 
 # The app under SDL's dummy drivers: a frame budget ends it with status 0 and a screenshot.

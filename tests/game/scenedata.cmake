@@ -4,7 +4,8 @@ doorsworth_test(scenedata_test
     scenedata/GameSceneTest.cpp
     scenedata/DeveloperStartTest.cpp
     scenedata/FloorSoundTest.cpp
-  LIBS game game_test_support)
+  LIBS game game_test_support
+  COST 8)
 
 # Screenshots of the room scene for looking at (not a test): doorsworth-room-shots OUTDIR.
 add_executable(doorsworth-room-shots scenedata/RoomShots.cpp)

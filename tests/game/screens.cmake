@@ -17,11 +17,13 @@ doorsworth_test(screens_test
 doorsworth_test(screens_screenshot_test
   SOURCES
     screens/MenuShotsTest.cpp
-  LIBS game engine_sdl game_test_support)
+  LIBS game engine_sdl game_test_support
+  COST 40)
 
 # Every text of every menu panel laid out with the real fonts in six languages and three
 # screen shapes: none stands out of its box.
 doorsworth_test(screens_fit_test
   SOURCES
     screens/LabelsFitTest.cpp
-  LIBS game engine_sdl game_test_support)
+  LIBS game engine_sdl game_test_support
+  COST 10)

@@ -13,4 +13,5 @@ doorsworth_test(ui_screenshot_test
   SOURCES
     ui/ScreenshotNoticeTest.cpp
     ui/ScreenshotTest.cpp
-  LIBS game engine_sdl game_test_support)
+  LIBS game engine_sdl game_test_support
+  COST 5)

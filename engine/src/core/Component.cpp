@@ -21,6 +21,7 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
+    ComponentLifecycle::HierarchyChanged();
     if (object_ == nullptr || destroyed_) {
         return;
     }

@@ -8,6 +8,7 @@
 #include "scene/OpenScenes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -15,16 +16,25 @@ namespace engine {
 
 namespace {
 
-template <class Call>
-void Guarded(Component& component, const char* moment, Call call) {
+// Logs the exception being handled, thrown from `moment` of `component`. Call it from a catch.
+void LogThrown(Component& component, const char* moment) {
     try {
-        call();
+        throw;
     } catch (const std::exception& e) {
         Log::Error(std::string(moment) + " of a component on '" + component.Object().Name() +
                    "' threw: " + e.what());
     } catch (...) {
         Log::Error(std::string(moment) + " of a component on '" + component.Object().Name() +
                    "' threw");
+    }
+}
+
+template <class Call>
+void Guarded(Component& component, const char* moment, Call call) {
+    try {
+        call();
+    } catch (...) {
+        LogThrown(component, moment);
     }
 }
 
@@ -40,6 +50,18 @@ struct LifecycleState {
     // nothing new woke skip the Start pass.
     bool startsPending = false;
     long liveRoutines = 0;
+    // The frame's lists as of `version` being `listedAt`: `active`, every component of the
+    // open scenes' active objects in hierarchy order (what CollectActive gives); `updating`,
+    // those of them that were started, enabled and not being destroyed, with each one's place
+    // in `active` in `updatingAt`. Every change that could alter either list moves `version`
+    // on (the hierarchy, an object's activation, a component's enabling, Start, Destroy), and
+    // a pass that finds the two apart lists again. So a frame in which nothing changed walks
+    // one flat list and checks nothing per component.
+    std::vector<Component*> active;
+    std::vector<Component*> updating;
+    std::vector<std::uint32_t> updatingAt;
+    std::uint64_t version = 1;
+    std::uint64_t listedAt = 0;
 };
 LifecycleState& Lifecycle() {
     return EngineContext::Current().State().Get<LifecycleState>();
@@ -74,9 +96,21 @@ std::vector<Weak<GameObject>> ChildrenOf(const GameObject& object) {
     return children;
 }
 
-std::vector<Component*>& Scratch() {
-    static std::vector<Component*> scratch;
-    return scratch;
+// Brings the frame's lists up to date with the hierarchy.
+void Listed(LifecycleState& state) {
+    if (state.listedAt == state.version) {
+        return;
+    }
+    ComponentLifecycle::CollectActive(state.active);
+    state.updating.clear();
+    state.updatingAt.clear();
+    for (std::size_t i = 0; i < state.active.size(); ++i) {
+        if (ComponentLifecycle::Updatable(*state.active[i])) {
+            state.updating.push_back(state.active[i]);
+            state.updatingAt.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    state.listedAt = state.version;
 }
 
 } // namespace
@@ -110,6 +144,7 @@ void ComponentLifecycle::Finish(Component& c) {
         Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
     }
     c.destroyed_ = true;
+    HierarchyChanged(); // no longer updated
     c.StopAllRoutines();
 }
 
@@ -154,31 +189,72 @@ void ComponentLifecycle::CollectActive(std::vector<Component*>& out) {
     }
 }
 
+void ComponentLifecycle::HierarchyChanged() {
+    ++Lifecycle().version;
+}
+
 void ComponentLifecycle::StartPending() {
     if (!StartsPending()) {
         return;
     }
     StartsPending() = false;
-    auto& all = Scratch();
-    CollectActive(all);
-    auto snapshot = all; // Start may load objects that reuse the scratch list
+    LifecycleState& state = Lifecycle();
+    Listed(state);
+    // A copy: Start may add objects, and the lists may be made again meanwhile.
+    const std::vector<Component*> snapshot = state.active;
     for (Component* c : snapshot) {
         if (!c->started_ && c->awoken_ && c->ActiveAndEnabled() && !c->destroying_) {
             c->started_ = true;
+            HierarchyChanged(); // one more to update
             Guarded(*c, "Start", [&] { c->Start(); });
         }
     }
 }
 
+bool ComponentLifecycle::Updatable(const Component& c) {
+    return c.started_ && c.enabled_ && !c.destroying_ && !c.destroyed_;
+}
+
 void ComponentLifecycle::UpdateAll() {
-    auto& all = Scratch();
-    CollectActive(all);
-    // Components stay in memory until the sweep at the end of the frame, so the list stays
-    // valid whatever Update does; the checks below see changes made earlier in the frame.
-    for (std::size_t i = 0; i < all.size(); ++i) {
+    LifecycleState& state = Lifecycle();
+    Listed(state);
+    const std::uint64_t listedAt = state.listedAt;
+    // While nothing changes, the components listed as updating are exactly those to update, in
+    // order: call them straight. Components stay in memory until the sweep at the end of the
+    // frame, so the lists stay valid whatever Update does; objects added meanwhile are not in
+    // them and wait for the next frame.
+    // The lists are made again only after `version` moves, and the walk stops as soon as it
+    // does, so their storage may be held across the calls.
+    Component* const* const first = state.updating.data();
+    Component* const* const end = first + state.updating.size();
+    Component* const* next = first;
+    while (next != end) {
+        Component* c = *next++;
+        try {
+            c->Update();
+        } catch (...) {
+            LogThrown(*c, "Update");
+        }
+        if (state.version != listedAt) {
+            break;
+        }
+    }
+    if (state.version == listedAt) {
+        return;
+    }
+    const auto k = static_cast<std::size_t>(next - first);
+    // An Update changed something: from the component after it, take every active one and
+    // check it as it comes, since an earlier Update may have enabled, disabled, destroyed or
+    // deactivated it.
+    const std::vector<Component*>& all = state.active;
+    for (std::size_t i = k == 0 ? 0 : state.updatingAt[k - 1] + 1; i < all.size(); ++i) {
         Component* c = all[i];
         if (c->started_ && c->ActiveAndEnabled() && !c->destroying_) {
-            Guarded(*c, "Update", [&] { c->Update(); });
+            try {
+                c->Update();
+            } catch (...) {
+                LogThrown(*c, "Update");
+            }
         }
     }
 }
@@ -191,8 +267,9 @@ void ComponentLifecycle::TickRoutines() {
     if (LiveRoutines() <= 0) {
         return;
     }
-    std::vector<Component*> all;
-    CollectActive(all);
+    LifecycleState& state = Lifecycle();
+    Listed(state);
+    const std::vector<Component*> all = state.active; // a copy, as for Start
     for (Component* c : all) {
         if (c->routines_.empty() || c->destroyed_ || !c->object_->ActiveInHierarchy()) {
             continue;
@@ -239,6 +316,7 @@ void ComponentLifecycle::MarkForDestroy(Component& component) {
         return;
     }
     component.destroying_ = true;
+    HierarchyChanged(); // no longer updated
     PendingDestruction().components.emplace_back(&component);
 }
 
@@ -264,6 +342,7 @@ void ComponentLifecycle::SweepDestroyed() {
             if (it != list.end()) {
                 auto dying = std::move(*it);
                 list.erase(it);
+                HierarchyChanged();
             }
         }
         for (auto& weak : objects) {
@@ -280,6 +359,7 @@ void ComponentLifecycle::SweepDestroyed() {
                 if (it != siblings.end()) {
                     dying = std::move(*it);
                     siblings.erase(it);
+                    HierarchyChanged();
                 }
             } else {
                 dying = o->OwnerScene().TakeRoot(*o);

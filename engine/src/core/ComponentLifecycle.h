@@ -41,6 +41,15 @@ public:
 
     // Every component of the open scenes in hierarchy order, of active objects only.
     static void CollectActive(std::vector<Component*>& out);
+
+    // To be called on every change to what CollectActive would give, or to which of those
+    // components Update: an object or component added, removed or moved, an object
+    // (de)activated, a scene opened or closed, a component enabled, disabled, started or
+    // destroyed. The frame passes keep their lists between frames and walk the hierarchy
+    // again only after a change.
+    static void HierarchyChanged();
+    // Started, enabled and not being destroyed: Update runs when its object is active too.
+    static bool Updatable(const Component& component);
 };
 
 } // namespace engine

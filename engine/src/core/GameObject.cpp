@@ -40,6 +40,7 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
         // Made under an object that is going: it goes too, without waking anything.
         object.destroying_ = parent->destroying_;
         parent->children_.push_back(std::move(owned));
+        ComponentLifecycle::HierarchyChanged();
         return object;
     }
     Scene* scene = SceneManager::GetActiveScene();
@@ -71,6 +72,7 @@ void GameObject::SetActive(bool active) {
     }
     bool parentActive = parent_ == nullptr || parent_->ActiveInHierarchy();
     activeSelf_ = active;
+    ComponentLifecycle::HierarchyChanged();
     if (parentActive) {
         ComponentLifecycle::RefreshSubtree(*this);
     }
@@ -106,6 +108,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
             MoveToScene(*parent->scene_);
         }
         parent->children_.push_back(std::move(self));
+        ComponentLifecycle::HierarchyChanged();
     } else {
         scene_->InsertRoot(std::move(self), scene_->RootCount());
     }
@@ -161,6 +164,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     siblings.erase(it);
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    ComponentLifecycle::HierarchyChanged();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -211,6 +215,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, bool wake) {
     Component& c = *component;
     c.object_ = this;
     components_.push_back(std::move(component));
+    ComponentLifecycle::HierarchyChanged();
     if (wake && !destroying_ && ActiveInHierarchy()) {
         ComponentLifecycle::Wake(c);
     }

@@ -90,6 +90,7 @@ void Scene::DestroyAll() {
     }
     auto dying = std::move(roots_);
     roots_.clear();
+    ComponentLifecycle::HierarchyChanged();
 }
 
 std::unique_ptr<GameObject> Scene::TakeRoot(GameObject& object) {
@@ -100,12 +101,14 @@ std::unique_ptr<GameObject> Scene::TakeRoot(GameObject& object) {
     }
     auto owned = std::move(*it);
     roots_.erase(it);
+    ComponentLifecycle::HierarchyChanged();
     return owned;
 }
 
 void Scene::InsertRoot(std::unique_ptr<GameObject> object, std::size_t index) {
     index = std::min(index, roots_.size());
     roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(index), std::move(object));
+    ComponentLifecycle::HierarchyChanged();
 }
 
 } // namespace engine

@@ -105,6 +105,7 @@ void Unload(Scene& scene) {
     }
     std::unique_ptr<Scene> owned = std::move(*it);
     s.scenes.erase(it);
+    ComponentLifecycle::HierarchyChanged();
     if (s.active == owned.get()) {
         s.active = s.scenes.empty() ? nullptr : s.scenes.front().get();
     }
@@ -124,6 +125,7 @@ void Activate(Request& request) {
     auto scene = std::make_unique<Scene>(request.name);
     Scene& placed = *scene;
     s.scenes.push_back(std::move(scene));
+    ComponentLifecycle::HierarchyChanged();
     if (request.mode == LoadSceneMode::Single || s.active == nullptr) {
         s.active = &placed;
     }
@@ -253,6 +255,7 @@ Scene& SceneManager::GetSceneAt(std::size_t index) {
 Scene& SceneManager::CreateScene(std::string name) {
     ManagerState& s = State();
     s.scenes.push_back(std::make_unique<Scene>(std::move(name)));
+    ComponentLifecycle::HierarchyChanged();
     if (s.active == nullptr) {
         s.active = s.scenes.back().get();
     }
@@ -263,6 +266,7 @@ Scene& SceneManager::KeptScene() {
     ManagerState& s = State();
     if (!s.kept) {
         s.kept = std::make_unique<Scene>(std::string(KEPT_SCENE_NAME));
+        ComponentLifecycle::HierarchyChanged();
     }
     return *s.kept;
 }
@@ -314,6 +318,7 @@ void SceneManager::Reset() {
     if (s.kept) {
         s.kept->DestroyAll();
         s.kept.reset();
+        ComponentLifecycle::HierarchyChanged();
     }
     s.active = nullptr;
     ComponentLifecycle::ClearPending();

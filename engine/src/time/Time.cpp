@@ -10,17 +10,6 @@
 namespace engine {
 
 namespace {
-struct Clock {
-    double delta = 0.0;
-    double sinceStart = 0.0;
-    double unscaledDelta = 0.0;
-    double unscaledSinceStart = 0.0;
-    std::int64_t frames = 0;
-    float scale = 1.0f;
-};
-Clock& State() {
-    return EngineContext::Current().State().Get<Clock>();
-}
 // The calendar's time when a test fixes it; outside Clock, so that Reset leaves it.
 struct LocalNowHeld {
     std::optional<std::time_t> now;
@@ -36,30 +25,24 @@ std::optional<std::int64_t>& TickCountStart() {
 }
 } // namespace
 
-float Time::DeltaTime() {
-    return static_cast<float>(State().delta);
-}
 double Time::TimeSinceStart() {
-    return State().sinceStart;
-}
-float Time::UnscaledDeltaTime() {
-    return static_cast<float>(State().unscaledDelta);
+    return CurrentClock().sinceStart;
 }
 double Time::UnscaledTimeSinceStart() {
-    return State().unscaledSinceStart;
+    return CurrentClock().unscaledSinceStart;
 }
 std::int64_t Time::FrameCount() {
-    return State().frames;
+    return CurrentClock().frames;
 }
 float Time::TimeScale() {
-    return State().scale;
+    return CurrentClock().scale;
 }
 void Time::SetTimeScale(float scale) {
     // A scale that is not a number, or infinite, would make every later time NaN.
     if (!std::isfinite(scale)) {
         return;
     }
-    State().scale = std::max(0.0f, scale);
+    CurrentClock().scale = std::max(0.0f, scale);
 }
 
 std::int64_t Time::TickCount() {
@@ -87,7 +70,7 @@ void Time::SetTickCountStart(std::optional<std::int64_t> start) {
 }
 
 void Time::BeginFrame(double realSecondsElapsed) {
-    Clock& clock = State();
+    auto& clock = CurrentClock();
     // NaN fails every comparison, so clamp would let it through and poison the clock for good.
     double real =
         std::isnan(realSecondsElapsed) ? 0.0 : std::clamp(realSecondsElapsed, 0.0, MAX_DELTA_TIME);
@@ -99,7 +82,7 @@ void Time::BeginFrame(double realSecondsElapsed) {
 }
 
 void Time::Reset() {
-    State() = Clock{};
+    CurrentClock() = {};
 }
 
 } // namespace engine

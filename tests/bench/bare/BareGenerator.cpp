@@ -155,11 +155,14 @@ int main(int argc, char** argv) {
     long check = 0;
     for (int b = 0; b < builds; ++b) {
         const auto start = std::chrono::steady_clock::now();
-        const std::vector<Room> rooms = Build(floors);
+        {
+            // Freed inside the measure, as the game's benchmark frees its game.
+            const std::vector<Room> rooms = Build(floors);
+            check += rooms.back().wallColor;
+        }
         times.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                 .count());
-        check += rooms.back().wallColor;
     }
     std::sort(times.begin(), times.end());
     std::printf("build_us %.4f\n", times[times.size() / 2]);

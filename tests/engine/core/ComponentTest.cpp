@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using engine::GameObject;
 using enginetest::Moments;
 using enginetest::Recorder;
@@ -131,6 +134,60 @@ TEST_F(ComponentTest, DestroyFromUpdateTakesEffectAtEndOfFrame) {
                        "Victim.OnDestroy", "VictimChild.OnDisable", "VictimChild.OnDestroy"}));
     EXPECT_EQ(weak.Get(), nullptr);
     EXPECT_EQ(GameObject::Find("VictimChild"), nullptr);
+}
+
+TEST_F(ComponentTest, ChangesFromAnEarlierUpdateCountForTheRestOfTheFrame) {
+    // First's Update acts on Second (under Holder); Third comes after both and always updates,
+    // once: the frame goes on in order from wherever the change was made.
+    struct Case {
+        const char* change;
+        std::function<void(GameObject& holder, Recorder& second)> before; // between frames
+        std::function<void(GameObject& holder, Recorder& second)> during; // in First's Update
+        bool secondUpdates;
+    };
+    const auto none = [](GameObject&, Recorder&) {};
+    const Case cases[] = {
+        {"nothing", none, none, true},
+        {"disabled", none, [](GameObject&, Recorder& r) { r.SetEnabled(false); }, false},
+        {"destroyed", none, [](GameObject&, Recorder& r) { GameObject::Destroy(r); }, false},
+        {"its parent deactivated", none, [](GameObject& h, Recorder&) { h.SetActive(false); },
+         false},
+        {"enabled again", [](GameObject&, Recorder& r) { r.SetEnabled(false); },
+         [](GameObject&, Recorder& r) { r.SetEnabled(true); }, true},
+        // Objects activated during the frame join the next one, like new objects.
+        {"its parent activated", [](GameObject& h, Recorder&) { h.SetActive(false); },
+         [](GameObject& h, Recorder&) { h.SetActive(true); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        GameObject& root = GameObject::Create("Root");
+        auto& first = GameObject::Create("First", &root).AddComponent<Recorder>();
+        GameObject& holder = GameObject::Create("Holder", &root);
+        auto& second = GameObject::Create("Second", &holder).AddComponent<Recorder>();
+        GameObject::Create("Third", &root).AddComponent<Recorder>();
+        harness.Step(2); // started, and a quiet frame
+        c.before(holder, second);
+        harness.Step();
+        bool acted = false;
+        first.onUpdate = [&](Recorder&) {
+            if (!std::exchange(acted, true)) {
+                c.during(holder, second);
+            }
+        };
+        Take();
+        harness.Step();
+        Strings updates;
+        for (const std::string& m : Take()) {
+            if (m.ends_with(".Update")) {
+                updates.push_back(m);
+            }
+        }
+        EXPECT_EQ(updates, c.secondUpdates
+                               ? (Strings{"First.Update", "Second.Update", "Third.Update"})
+                               : (Strings{"First.Update", "Third.Update"}));
+        GameObject::Destroy(root);
+        harness.Step();
+    }
 }
 
 TEST_F(ComponentTest, DestroyingOneComponentKeepsTheObject) {

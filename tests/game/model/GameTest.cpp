@@ -58,7 +58,7 @@ TEST_F(GameTest, SuperLevelJoinsTheFloorsRooms) {
     EXPECT_EQ(super.MaxRoomReached(), 40);
 
     const Room& room10 = *super.Rooms()[10];
-    EXPECT_EQ(&room10, game.Floors()[1]->Rooms()[0].get());
+    EXPECT_EQ(&room10, game.Floors()[1]->Rooms()[0]);
     EXPECT_EQ(room10.ID(), 10);
     EXPECT_EQ(room10.Level(), game.Floors()[1].get());
     EXPECT_EQ(std::min(room10.leftPlateNumbers(), room10.rightPlateNumbers()), 201);

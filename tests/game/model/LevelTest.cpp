@@ -47,8 +47,8 @@ TEST_F(LevelTest, FloorFollowsTheFixedDrawOrder) {
         EXPECT_EQ(room.ID(), i);
         EXPECT_EQ(room.Level(), &level);
     }
-    EXPECT_EQ(level.CurrentRoom(), level.Rooms()[0].get());
-    EXPECT_EQ(level.NextRoom(), level.Rooms()[1].get());
+    EXPECT_EQ(level.CurrentRoom(), level.Rooms()[0]);
+    EXPECT_EQ(level.NextRoom(), level.Rooms()[1]);
 }
 
 TEST_F(LevelTest, FiguresAndDecorationsCycleWithoutRepeats) {
@@ -90,7 +90,7 @@ TEST_F(LevelTest, PassingTheLastRoomCompletesTheFloorWithoutATransition) {
     EXPECT_EQ(recorder.Events().back(), "OnCurrentRoomTransition(8)");
     Pass(level, 1);
     EXPECT_EQ(recorder.Events().back(), "OnCurrentRoomTransition(9)");
-    EXPECT_EQ(level.CurrentRoom(), level.Rooms()[9].get());
+    EXPECT_EQ(level.CurrentRoom(), level.Rooms()[9]);
     EXPECT_EQ(level.NextRoom(), nullptr);
     EXPECT_EQ(level.MaxRoomReached(), 9);
 
@@ -98,7 +98,7 @@ TEST_F(LevelTest, PassingTheLastRoomCompletesTheFloorWithoutATransition) {
     level.OnCorrectDoorSelected();
     EXPECT_THAT(recorder.Events(), ElementsAre("OnLevelCompleted(1)"));
     EXPECT_EQ(level.MaxRoomReached(), 10);
-    EXPECT_EQ(level.CurrentRoom(), level.Rooms()[9].get());
+    EXPECT_EQ(level.CurrentRoom(), level.Rooms()[9]);
     EXPECT_EQ(level.NextRoom(), nullptr);
 }
 
@@ -115,8 +115,8 @@ TEST_F(LevelTest, WrongDoorsAndRestartsGoBackToRoomZero) {
     recorder.Clear();
     level.OnWrongDoorSelected();
     EXPECT_THAT(recorder.Events(), ElementsAre("OnCurrentRoomTransition(0)"));
-    EXPECT_EQ(level.CurrentRoom(), level.Rooms()[0].get());
-    EXPECT_EQ(level.NextRoom(), level.Rooms()[1].get());
+    EXPECT_EQ(level.CurrentRoom(), level.Rooms()[0]);
+    EXPECT_EQ(level.NextRoom(), level.Rooms()[1]);
     EXPECT_EQ(level.MaxRoomReached(), 7);
 
     // Passing rooms again below the best does not lower it.
@@ -126,7 +126,7 @@ TEST_F(LevelTest, WrongDoorsAndRestartsGoBackToRoomZero) {
     recorder.Clear();
     level.RestartLevel(false);
     EXPECT_TRUE(recorder.Events().empty());
-    EXPECT_EQ(level.CurrentRoom(), level.Rooms()[0].get());
+    EXPECT_EQ(level.CurrentRoom(), level.Rooms()[0]);
     level.RestartLevel(true);
     EXPECT_THAT(recorder.Events(), ElementsAre("OnCurrentRoomTransition(0)"));
     EXPECT_EQ(level.MaxRoomReached(), 7);
@@ -152,7 +152,7 @@ TEST_F(LevelTest, EndlessLevelMakesEachRoomOnceAndReplaysItsPath) {
         EXPECT_EQ(room->LayoutID(), Level::GetLayoutID(room->ID()));
     }
 
-    const std::vector<std::shared_ptr<Room>> firstRun = endless.Rooms();
+    const std::vector<Room*> firstRun = endless.Rooms();
     recorder.Clear();
     endless.OnWrongDoorSelected();
     EXPECT_THAT(recorder.Events(), ElementsAre("OnCurrentRoomTransition(0)"));
@@ -184,21 +184,21 @@ TEST_F(LevelTest, EndlessLayoutsComeInRunsOfFive) {
 TEST_F(LevelTest, RoomsListLevelRenumbersAndKeepsWhatTheFloorsGave) {
     Level floor1(nullptr, 1, 3, 0, 1);
     Level floor2(nullptr, 2, 2, 0, 2);
-    std::vector<std::shared_ptr<Room>> all = floor1.Rooms();
+    std::vector<Room*> all = floor1.Rooms();
     all.insert(all.end(), floor2.Rooms().begin(), floor2.Rooms().end());
     const int plate = floor2.Rooms()[0]->leftPlateNumbers();
 
     Level joined(nullptr, 99, 1, all);
     ASSERT_EQ(joined.Rooms().size(), 5u);
     const Room& room = *joined.Rooms()[3];
-    EXPECT_EQ(&room, floor2.Rooms()[0].get());
+    EXPECT_EQ(&room, floor2.Rooms()[0]);
     EXPECT_EQ(room.ID(), 3);
     EXPECT_EQ(room.Level(), &floor2);
     EXPECT_EQ(room.leftPlateNumbers(), plate);
     EXPECT_EQ(room.LayoutID(), 1);
     EXPECT_EQ(joined.MaxRoomReached(), 1);
-    EXPECT_EQ(joined.CurrentRoom(), all[0].get());
-    EXPECT_EQ(joined.NextRoom(), all[1].get());
+    EXPECT_EQ(joined.CurrentRoom(), all[0]);
+    EXPECT_EQ(joined.NextRoom(), all[1]);
 }
 
 TEST_F(LevelTest, DegenerateLevelsStaySafe) {

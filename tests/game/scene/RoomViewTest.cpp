@@ -19,7 +19,7 @@ using RoomViewTest = testing::RoomSceneFixture;
 const Room* FirstRoomWithValidDoor(const Level& level, Door door) {
     for (const auto& room : level.Rooms()) {
         if (room->GetValidDoor() == door) {
-            return room.get();
+            return room;
         }
     }
     return nullptr;

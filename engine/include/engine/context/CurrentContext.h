@@ -23,12 +23,8 @@ public:
     CurrentContext& operator=(const CurrentContext&) = delete;
 
     static Derived& Current() {
-        Derived*& current = Slot();
-        if (current == nullptr) {
-            static Derived* const process = new Derived();
-            current = process;
-        }
-        return *current;
+        Derived* current = Slot();
+        return current != nullptr ? *current : Process();
     }
 
     StateSet& State() { return state_; }
@@ -75,6 +71,13 @@ private:
     static Derived*& Slot() {
         static Derived* current = nullptr;
         return current;
+    }
+    // Makes the process's own context current. Out of line, so that Current() stays a load and a
+    // test wherever it is inlined (the clock is read that way in every Update).
+    [[gnu::noinline]] static Derived& Process() {
+        static Derived* const process = new Derived();
+        Slot() = process;
+        return *process;
     }
 
     std::vector<std::function<void()>> teardown_;

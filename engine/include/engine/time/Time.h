@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/context/EngineContext.h"
+
 #include <cstdint>
 #include <ctime>
 #include <optional>
@@ -15,10 +17,10 @@ public:
     static constexpr double MAX_DELTA_TIME = 1.0 / 3.0;
 
     // Game-clock seconds of the current frame and since start; both follow TimeScale().
-    static float DeltaTime();
+    static float DeltaTime() { return static_cast<float>(CurrentClock().delta); }
     static double TimeSinceStart();
     // Real seconds, clamped like the game clock but not scaled.
-    static float UnscaledDeltaTime();
+    static float UnscaledDeltaTime() { return static_cast<float>(CurrentClock().unscaledDelta); }
     static double UnscaledTimeSinceStart();
     // Frames begun since start; the first frame is 1.
     static std::int64_t FrameCount();
@@ -41,6 +43,10 @@ public:
     static void BeginFrame(double realSecondsElapsed);
     // Back to the state at process start (tests).
     static void Reset();
+
+private:
+    // The current context's clock; inline, since components read it every frame.
+    static EngineContext::Clock& CurrentClock() { return EngineContext::Current().clock_; }
 };
 
 } // namespace engine
