@@ -27,6 +27,22 @@ if(DOORSWORTH_PRECOMPILED_HEADERS)
   add_compile_definitions(_REENTRANT)
 endif()
 
+# ccache caches a file built with compiled headers only when it may overlook what it cannot see
+# through them (the defines and time macros inside them); clang's also must carry no timestamp.
+if(DOORSWORTH_PRECOMPILED_HEADERS)
+  foreach(lang C CXX)
+    if(CMAKE_${lang}_COMPILER_LAUNCHER MATCHES "ccache")
+      set(sloppiness "$ENV{CCACHE_SLOPPINESS},pch_defines,time_macros")
+      string(REGEX REPLACE "^,+" "" sloppiness "${sloppiness}")
+      set(CMAKE_${lang}_COMPILER_LAUNCHER
+        ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=${sloppiness} ${CMAKE_${lang}_COMPILER_LAUNCHER})
+    endif()
+  endforeach()
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+endif()
+
 set(DOORSWORTH_COMMON_HEADERS
   <algorithm> <array> <chrono> <cstdint> <filesystem> <fstream> <functional> <map> <memory>
   <optional> <sstream> <string> <string_view> <unordered_map> <utility> <variant> <vector>)

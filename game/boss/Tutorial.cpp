@@ -30,6 +30,22 @@ void Tutorial::Next() {
     SetupStep(currentStep);
 }
 
+void Tutorial::Previous() {
+    if (leaving) {
+        return;
+    }
+    if (currentStep <= 1) {
+        leaving = true;
+        Menus::GotoScene(Constants::SceneMainMenu);
+        return;
+    }
+    --currentStep;
+    SetupStep(currentStep);
+    if (currentStep == 1) {
+        Play(FIRST_STEP_STATE); // the first page plays nothing of its own
+    }
+}
+
 std::string Tutorial::InstructionTag(int number) {
     const std::string n = std::to_string(number);
     const engine::PlatformId platform = engine::Platform::Current();
@@ -67,16 +83,9 @@ void Tutorial::SetupStep(int stepNumber) {
     default:
         Play(STEP_ANIM + std::to_string(stepNumber));
         SetText(instructionText, instructions[4]);
+        // The button keeps its listeners: Next on the last page opens the fight, and a step
+        // back makes it the next page's button again.
         SetText(nextButtonText, Loc::Instance().Get("PlayButton"));
-        if (engine::Button* button = nextButton.Get()) {
-            button->onClick.RemoveAllListeners();
-            button->onClick.AddListener([this] {
-                if (!leaving) {
-                    leaving = true;
-                    Menus::GotoScene(Constants::SceneBossFight);
-                }
-            });
-        }
         break;
     }
 }
@@ -99,7 +108,8 @@ void Tutorial::Describe(engine::TypeBuilder<Tutorial> type) {
         .Field("nextButtonText", &Tutorial::nextButtonText)
         .Field("nextButton", &Tutorial::nextButton)
         .Field("animator", &Tutorial::animator)
-        .Operation("Next", &Tutorial::Next);
+        .Operation("Next", &Tutorial::Next)
+        .Operation("Previous", &Tutorial::Previous);
 }
 
 } // namespace doorsworth

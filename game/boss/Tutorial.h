@@ -6,6 +6,7 @@
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/BackHandler.h"
 
 #include <array>
 #include <string>
@@ -15,12 +16,15 @@ namespace doorsworth {
 // The illustrated instructions of the "Tutorial" scene: five steps, each with its text for
 // the platform's controls (Apple TV remote, touch screen, desktop keys), a step counter and
 // the step's animation. The button advances one step; on the last it becomes the play button
-// that opens the tutorial boss's fight.
-class Tutorial : public engine::Component {
+// that opens the tutorial boss's fight. The back key and the back button step back a page, and
+// from the first page lead back to the main menu.
+class Tutorial : public engine::Component, public BackHandler {
 public:
     static constexpr const char* STEP_ANIM = "TutorialStep";
     static constexpr const char* INTRO_STEP_2 = "TutorialStep2Intro";
     static constexpr int NB_STEPS = 5;
+    // The animation state of the first page: the room before anything moves.
+    static constexpr const char* FIRST_STEP_STATE = "Step1";
 
     static void Describe(engine::TypeBuilder<Tutorial> type);
 
@@ -28,6 +32,12 @@ public:
 
     // Advances one step (the button's click, and the scene's controls).
     void Next();
+    // Back one page; from the first page, back to the main menu (once).
+    void Previous();
+    bool HandleBack() override {
+        Previous();
+        return true;
+    }
     void SetupStep(int stepNumber);
     void LoadInstructions();
     // The tag of instruction `number` (1 to 5) for the platform the game runs as.

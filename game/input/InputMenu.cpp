@@ -83,7 +83,7 @@ void InputMenu::BackOrDefaultMenu() {
 
 bool InputMenu::BackKeyListens() {
     const MenuNavigator* navigator = MenuNavigator::Current();
-    return Inputs::Enabled || (navigator != nullptr && navigator->ShowsResults());
+    return Inputs::Enabled || (navigator != nullptr && navigator->WantsBackKeyWithoutPlay());
 }
 
 void InputMenu::Start() {

@@ -27,8 +27,8 @@ public:
     static bool MenuListens();
     // Back out of the current menu when there is one to back out of, else the default menu.
     static void BackOrDefaultMenu();
-    // Whether the back keys act now: while gameplay input is on, and on a results panel, whose
-    // end of play turned it off (there the back key does what its Main menu button does).
+    // Whether the back keys act now: while gameplay input is on, and where the navigator wants
+    // them with it off (a results panel, whose end of play turned it off; the tutorials).
     static bool BackKeyListens();
 
     void Start() override;

@@ -13,9 +13,11 @@ public:
     virtual bool CanGoBack() const = 0;
     virtual void Back() = 0;
     virtual void ShowQuitGamePopup() = 0;
-    // The current menu is the results of a finished challenge or super level: play has ended
-    // and gameplay input is off, yet the back key must still lead out (to the main menu).
-    virtual bool ShowsResults() const = 0;
+    // Gameplay input is off, yet the back key must still act: on the results of a finished
+    // challenge or super level (it leads out to the main menu), on a panel that answers the key
+    // itself (the tutorial's pages, the tutorial boss's explanations) and on a menu opened over
+    // one of those (the pause panel over the explanations).
+    virtual bool WantsBackKeyWithoutPlay() const = 0;
 
     static MenuNavigator* Current();
     static void SetCurrent(MenuNavigator* navigator);

@@ -26,6 +26,9 @@ void MainMenu::Describe(engine::TypeBuilder<MainMenu> type) {
 }
 
 void MainMenu::Start() {
+    // A scene left while gameplay input was off (the tutorial, a boss's intro) must not leave
+    // the main menu without its back key; its own intro turns the input off again.
+    Inputs::Enabled = true;
     const int height = engine::Screen::Height();
     if (height > 0 && static_cast<float>(engine::Screen::Width()) / static_cast<float>(height) >
                           Constants::ASPECT_RATIO_1080) {

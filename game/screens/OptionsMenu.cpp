@@ -12,9 +12,11 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -104,6 +106,16 @@ void OptionsMenu::Start() {
     if (engine::GameObject* desktop = desktopOptions.Get();
         desktop != nullptr && engine::Platform::Current() != engine::PlatformId::Standalone) {
         desktop->SetActive(false);
+        // Without the desktop's column the sound and vibration rows stand alone: centred.
+        for (engine::Component* control : std::initializer_list<engine::Component*>{
+                 soundSlider.Get(), musicSlider.Get(), vibrationToggle.Get(),
+                 showFakeButtonsToggle.Get()}) {
+            engine::GameObject* row = control != nullptr ? control->Object().Parent() : nullptr;
+            auto* place = row != nullptr ? row->GetComponent<engine::RectTransform>() : nullptr;
+            if (place != nullptr) {
+                place->SetAnchoredPosition({0.0f, place->anchoredPosition().y});
+            }
+        }
     }
     Init();
     if (engine::SceneManager::ActiveSceneName() != Constants::SceneBossFight) {

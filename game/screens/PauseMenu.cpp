@@ -16,6 +16,7 @@ void PauseMenu::Describe(engine::TypeBuilder<PauseMenu> type) {
 }
 
 void PauseMenu::OnEnable() {
+    open_ = true;
     GameEventManager::Instance().DispatchPauseMenuOpened();
     if (!pauseButton) {
         pauseButton = engine::GameObject::Find(PAUSE_BUTTON_NAME);
@@ -29,7 +30,15 @@ void PauseMenu::OnEnable() {
     }
 }
 
+void PauseMenu::OnDisable() {
+    Close();
+}
+
 void PauseMenu::Close() {
+    if (!open_) {
+        return;
+    }
+    open_ = false;
     if (engine::GameObject* button = pauseButton.Get()) {
         button->SetActive(true);
     }

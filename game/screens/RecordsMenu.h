@@ -30,7 +30,7 @@ public:
     // m:ss as the super level's results show it.
     static std::string TimeValue(std::optional<double> seconds);
 
-    // The challenge rows' labels name their length ("1 minute challenge").
+    // The challenge rows' labels name their length ("Challenge: 1 minute").
     engine::Weak<engine::Text> challenge1Label;
     engine::Weak<engine::Text> challenge3Label;
     engine::Weak<engine::Text> challenge5Label;

@@ -12,6 +12,7 @@
 #include "services/NotificationManager.h"
 #include "services/Vibrations.h"
 #include "startup/Boot.h"
+#include "ui/FocusFrame.h"
 #include "ui/GenericPromptPanel.h"
 #include "ui/Menus.h"
 #include "ui/ModalPanelDetails.h"
@@ -69,6 +70,8 @@ void StartMenus() {
     if (platform != engine::PlatformId::Android && platform != engine::PlatformId::IPhone) {
         KeepFocus::SetActive(true);
         input.AddComponent<KeepFocus>();
+        // Where the focus is kept, it is shown.
+        FocusFrame::Create();
     }
     // The desktop program's own keys: Ctrl+Q quits, F12's screenshot is told on screen.
     if (platform == engine::PlatformId::Standalone) {

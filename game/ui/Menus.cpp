@@ -8,6 +8,7 @@
 #include "loc/Loc.h"
 #include "model/GameStats.h"
 #include "services/AnalyticsManager.h"
+#include "ui/BackHandler.h"
 #include "ui/ClosableMenu.h"
 #include "ui/GenericPromptPanel.h"
 #include "ui/LoadingScreen.h"
@@ -195,9 +196,17 @@ bool Menus::CanGoBack() const {
     return false;
 }
 
-bool Menus::ShowsResults() const {
+bool Menus::WantsBackKeyWithoutPlay() const {
     const engine::GameObject* menu = currentMenu.Get();
-    return menu != nullptr && menu->Name() == RESULTS_MENU_PANEL;
+    if (menu == nullptr) {
+        return false;
+    }
+    if (menu->Name() == RESULTS_MENU_PANEL || menu->GetComponent<BackHandler>() != nullptr) {
+        return true;
+    }
+    return std::ranges::any_of(previousMenus, [](const engine::Weak<engine::GameObject>& below) {
+        return below.Get() != nullptr && below.Get()->GetComponent<BackHandler>() != nullptr;
+    });
 }
 
 void Menus::Back() {
@@ -215,6 +224,9 @@ void Menus::Back() {
         previous->SetActive(true);
         previousMenus.pop_back();
     } else if (engine::GameObject* menu = currentMenu.Get()) {
+        if (auto* handler = menu->GetComponent<BackHandler>(); handler && handler->HandleBack()) {
+            return;
+        }
         if (menu->Name() == RESULTS_MENU_PANEL) {
             // The results stopped the gameplay input; the menus' back key needs it back.
             Inputs::Enabled = true;

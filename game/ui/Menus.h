@@ -71,7 +71,7 @@ public:
 
     bool HasCurrentMenu() const override { return CurrentMenu() != nullptr; }
     bool CanGoBack() const override;
-    bool ShowsResults() const override;
+    bool WantsBackKeyWithoutPlay() const override;
     void Back() override;
     void CloseCurrentMenu();
 

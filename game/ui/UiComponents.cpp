@@ -3,7 +3,9 @@
 #include "input/InputMenu.h"
 #include "input/InputMenuAppleTV.h"
 #include "input/KeepFocus.h"
+#include "ui/BackOpensDefaultMenu.h"
 #include "ui/BringToFront.h"
+#include "ui/FocusFrame.h"
 #include "ui/GenericPromptPanel.h"
 #include "ui/GotoScene.h"
 #include "ui/GotoURL.h"
@@ -21,6 +23,7 @@
 #include "ui/TransitionMap.h"
 #include "ui/TwoSidedButton.h"
 #include "ui/VerticalScrollbar.h"
+#include "ui/WheelScroll.h"
 
 #include "engine/data/ComponentRegistry.h"
 
@@ -37,6 +40,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<TwoSidedButton>("TwoSidedButton");
     ComponentRegistry::Register<HorizontalSlider>("HorizontalSlider");
     ComponentRegistry::Register<VerticalScrollbar>("VerticalScrollbar");
+    ComponentRegistry::Register<WheelScroll>("WheelScroll");
     ComponentRegistry::Register<GenericPromptPanel>("GenericPromptPanel");
     ComponentRegistry::Register<InGameMessagePopup>("InGameMessagePopup");
     ComponentRegistry::Register<LoadingScreen>("LoadingScreen");
@@ -46,8 +50,10 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<SplashScreen>("SplashScreen");
     ComponentRegistry::Register<GotoScene>("GotoScene");
     ComponentRegistry::Register<GotoURL>("GotoURL");
+    ComponentRegistry::Register<BackOpensDefaultMenu>("BackOpensDefaultMenu");
     ComponentRegistry::Register<BringToFront>("BringToFront");
     ComponentRegistry::Register<ScreenshotNotice>("ScreenshotNotice");
+    ComponentRegistry::Register<FocusFrame>("FocusFrame");
     // The menu input, made by the start-up; listed so the tools know the types.
     ComponentRegistry::Register<InputMenu>("InputMenu");
     ComponentRegistry::Register<InputMenuAppleTV>("InputMenuAppleTV");

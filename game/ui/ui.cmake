@@ -1,7 +1,9 @@
 # The menu framework: navigation, navigable widgets, prompt panels and the scene road.
 target_sources(game_ui PRIVATE
   ui/AchievementsScreen.cpp
+  ui/BackOpensDefaultMenu.cpp
   ui/BringToFront.cpp
+  ui/FocusFrame.cpp
   ui/GenericPromptPanel.cpp
   ui/GotoScene.cpp
   ui/GotoURL.cpp
@@ -23,4 +25,5 @@ target_sources(game_ui PRIVATE
   ui/UIItem.cpp
   ui/UiComponents.cpp
   ui/VerticalScrollbar.cpp
+  ui/WheelScroll.cpp
 )

@@ -8,6 +8,7 @@ doorsworth_test(screens_test
     screens/MainMenuTest.cpp
     screens/MenuServicesTest.cpp
     screens/OptionsPauseTest.cpp
+    screens/PadAloneTest.cpp
     screens/RecordsTest.cpp
     screens/ResultsTest.cpp
     screens/StatsMenuTest.cpp

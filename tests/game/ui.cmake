@@ -2,6 +2,7 @@
 doorsworth_test(ui_test
   SOURCES
     ui/DesktopKeysTest.cpp
+    ui/FocusFrameTest.cpp
     ui/MenusTest.cpp
     ui/WidgetsTest.cpp
     ui/SceneRoadTest.cpp

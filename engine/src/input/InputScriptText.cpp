@@ -50,6 +50,9 @@ std::optional<float> Real(std::string_view word, float limit) {
     return value;
 }
 
+// More notches than a hand turns in one frame.
+constexpr float MAX_WHEEL_NOTCHES = 100.0f;
+
 // Reads one line's words after the frame into events; the first problem ends it.
 class LineReader {
 public:
@@ -231,8 +234,17 @@ private:
             }
             return;
         }
+        if (how == "wheel") {
+            auto notches = Expect(3) ? Real(Word(2), MAX_WHEEL_NOTCHES) : std::nullopt;
+            if (notches) {
+                Add(frame_, InputEvent::Wheel(*notches));
+            } else {
+                Fail("a number of wheel notches up to " + std::to_string(MAX_WHEEL_NOTCHES));
+            }
+            return;
+        }
         if (how != "down" && how != "up") {
-            Fail("move, down or up after 'mouse', not '" + std::string(how) + "'");
+            Fail("move, down, up or wheel after 'mouse', not '" + std::string(how) + "'");
             return;
         }
         if (!Expect(4, 5)) {
@@ -482,6 +494,8 @@ std::string InputScriptText::Line(const ScriptedEvent& event) {
         return line + pad + "axis " + std::string(GamepadAxisName(e.axis)) + " " + Number(e.value);
     case T::FocusLost:
         return line + "focus lost";
+    case T::MouseWheel:
+        return line + "mouse wheel " + Number(e.value);
     }
     return line + "# an event this format has no words for";
 }

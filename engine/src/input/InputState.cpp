@@ -41,6 +41,7 @@ void InputState::BeginFrame() {
     auto clear = [](Transitions& t) { t.down = t.up = false; };
     std::ranges::for_each(keys_, clear);
     std::ranges::for_each(mouse_, clear);
+    wheel_ = 0.0f;
     for (auto& [id, pad] : pads_) {
         std::ranges::for_each(pad.buttons, clear);
     }
@@ -114,6 +115,9 @@ void InputState::Apply(const InputEvent& event) {
         } else {
             PadFor(event.id).buttons[Index(event.padButton)].Release();
         }
+        return;
+    case T::MouseWheel:
+        wheel_ += event.value;
         return;
     case T::FocusLost:
         // Releases would go to another window; without this a key stays held for ever.

@@ -139,6 +139,15 @@ bool SdlInput::Handle(const SDL_Event& event) {
                                               : InputEvent::KeyUpEvent(key));
         return true;
     }
+    case SDL_MOUSEWHEEL: {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.y == 0) {
+            return true;
+        }
+        const int notches =
+            event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        state_.Push(InputEvent::Wheel(static_cast<float>(notches)));
+        return true;
+    }
     case SDL_MOUSEMOTION: {
         if (event.motion.which == SDL_TOUCH_MOUSEID) {
             return true;

@@ -113,7 +113,8 @@ TEST(InputScriptTextTest, WrittenTextParsesToTheSameEvents) {
                                               "2 pad 7 axis TriggerRight 0.123456789\n"
                                               "3 pad 7 up DpadLeft\n"
                                               "4 tap 100 200 0\n"
-                                              "4 key Alpha9 36000\n");
+                                              "4 key Alpha9 36000\n"
+                                              "5 mouse wheel -2.5\n");
     ASSERT_TRUE(first.problems.empty());
     const auto again = InputScriptText::Parse(InputScriptText::Write(first.events));
     EXPECT_TRUE(again.problems.empty());

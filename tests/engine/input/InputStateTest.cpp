@@ -132,6 +132,11 @@ TEST_F(InputStateTest, MouseButtonsAndPointer) {
     EXPECT_TRUE(state.GetMouseButtonUp(0));
     EXPECT_FALSE(state.GetMouseButton(0));
     EXPECT_FALSE(state.GetMouseButtonDown(7));
+    // The wheel's notches of one frame add up, and are gone the next frame.
+    Frame({InputEvent::Wheel(1.0f), InputEvent::Wheel(2.0f)});
+    EXPECT_EQ(state.MouseWheel(), 3.0f);
+    Frame({});
+    EXPECT_EQ(state.MouseWheel(), 0.0f);
 }
 
 TEST_F(InputStateTest, TouchPhasesAndTheFirstFingerAsMouse) {

@@ -120,9 +120,16 @@ TEST_F(SdlInputTest, MouseButtonsAndMotion) {
     e.motion.x = 30;
     e.motion.y = 40;
     Send(e);
+    // A natural-scrolling touchpad reports its turns flipped: up is still up.
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.which = 0;
+    e.wheel.y = -1;
+    e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    Send(e);
     state.BeginFrame();
     EXPECT_TRUE(state.GetMouseButtonDown(0));
     EXPECT_EQ(state.MousePosition(), (ScreenPoint{30, 40}));
+    EXPECT_EQ(state.MouseWheel(), 1.0f);
     SDL_Event other{};
     other.type = SDL_WINDOWEVENT;
     other.window.event = SDL_WINDOWEVENT_MOVED;

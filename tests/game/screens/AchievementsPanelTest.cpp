@@ -6,8 +6,10 @@
 #include "screens/AchievementsMenu.h"
 #include "services/AchievementsManager.h"
 #include "ui/AchievementsScreen.h"
+#include "ui/UIItem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/Key.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
@@ -121,6 +123,33 @@ TEST_F(AchievementsPanelTest, EveryAchievementHasItsTextsAndBothMedallionsInEver
                 << name << suffix;
         }
     }
+}
+
+// The mouse wheel pages the achievements without moving the keys' selection; a prompt over the
+// panel takes the wheel from it.
+TEST_F(AchievementsPanelTest, TheWheelTurnsThePagesUnlessAPromptIsOver) {
+    BootToMainMenu();
+    ASSERT_TRUE(AchievementsScreen::Open());
+    harness->Step(3);
+    const std::string step = "AchievementsPanel/Panel/Pages/Step";
+    const UIItem* selected = UIItem::SelectedItem();
+    Script().Event(engine::InputEvent::Wheel(-1.0f));
+    harness->Step(2);
+    EXPECT_EQ(TextOf(step), "[2/4]");
+    Script().Event(engine::InputEvent::Wheel(1.0f)).Event(engine::InputEvent::Wheel(1.0f));
+    harness->Step(3);
+    EXPECT_EQ(TextOf(step), "[1/4]") << "the first page stays";
+    EXPECT_EQ(UIItem::SelectedItem(), selected);
+    Menus::Instance().ShowQuitGamePopup();
+    harness->Step(2);
+    Script().Event(engine::InputEvent::Wheel(-1.0f));
+    harness->Step(2);
+    EXPECT_EQ(TextOf(step), "[1/4]") << "under a prompt";
+    Menus::Instance().Back();
+    harness->Step(2);
+    Script().Event(engine::InputEvent::Wheel(-3.0f));
+    harness->Step(2);
+    EXPECT_EQ(TextOf(step), "[3/4]") << "a flung wheel turns two pages, not three";
 }
 
 } // namespace

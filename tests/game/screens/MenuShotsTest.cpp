@@ -12,6 +12,8 @@
 #include "ui/InGameMessagePopup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Key.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/RenderHost.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/sdl/SdlRenderBackend.h"
@@ -146,6 +148,17 @@ TEST_F(MenuShotsTest, EveryPanelInThreeShapesAndThreeLanguages) {
                     harness->Step();
                     Shoot(std::string(panel) + "3" + suffix);
                 }
+                if (tongue.language == Language::English && shape.size.w == 1280) {
+                    // The keys' focus on each kind of widget further down the panel.
+                    for (int down = 1; down < 8 && Menus::Instance().Items().size() > 1; ++down) {
+                        Script().Press(engine::Key::DownArrow);
+                        harness->Step(3);
+                        if (Menus::Instance().SelectedIndex() == 0) {
+                            break; // round to the first again
+                        }
+                        Shoot(std::string(panel) + "-focus" + std::to_string(down) + suffix);
+                    }
+                }
                 object->SetActive(false);
             }
             progression.CurrentGameInfo().ChallengeModeAllottedTime = 3;
@@ -179,6 +192,14 @@ TEST_F(MenuShotsTest, EveryPanelInThreeShapesAndThreeLanguages) {
             progression.CurrentGameInfo().ForceLevel(2);
         }
         Loc::Instance().SetLanguage(Language::English);
+        // A phone's options: no desktop column, the rest centred.
+        engine::Platform::SetOverride(engine::PlatformId::Android);
+        Travel(Constants::SceneMainMenu);
+        Canvas("OptionsPanel")->SetActive(true);
+        harness->Step(2);
+        Shoot("OptionsPanel-android-en-" + std::string(shape.name));
+        Canvas("OptionsPanel")->SetActive(false);
+        engine::Platform::SetOverride(engine::PlatformId::Standalone);
         Travel(Constants::SceneMainMenu);
     }
 }

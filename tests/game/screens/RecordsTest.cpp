@@ -163,7 +163,7 @@ TEST_F(RecordsPanelTest, AFinishedChallengeShowsOnTheRecordsPanelAndEmptyRecords
     EXPECT_EQ(TextOf("RecordsPanel/Panel/InfiniteRow/Value"), dash);
     EXPECT_EQ(TextOf("RecordsPanel/Panel/SuperLevelRow/Value"), "2:05");
     EXPECT_EQ(TextOf("RecordsPanel/Panel/Challenge1Row/Label"),
-              "1 " + Loc::Instance().Get("MinuteTag") + " challenge");
+              "Challenge: 1 " + Loc::Instance().Get("MinuteTag"));
     Script().Press(Key::Escape);
     harness->Step(3);
     EXPECT_EQ(CurrentName(), "MainMenuPanel");

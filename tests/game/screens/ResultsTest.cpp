@@ -115,7 +115,7 @@ TEST_F(ResultsTest, TheEndOfAChallengeShowsItsLengthAndTheBestRoom) {
     ASSERT_EQ(CurrentName(), "ResultsMenuPanel");
     EXPECT_TRUE(Menu("ChallengeResults/InputBlocker")->ActiveInHierarchy());
     const std::string title = TextOf("ChallengeResults/ResultsMenuPanel/Panel/Title");
-    EXPECT_EQ(title, "3 " + Loc::Instance().Get("MinutesTag") + " challenge");
+    EXPECT_EQ(title, "Challenge: 3 " + Loc::Instance().Get("MinutesTag"));
     const std::string score = TextOf("ChallengeResults/ResultsMenuPanel/Panel/Score");
     EXPECT_EQ(score, std::to_string(Game::CurrentGame()->CurrentLevel()->MaxRoomReached()));
     EXPECT_GE(Game::CurrentGame()->CurrentLevel()->MaxRoomReached(), 3);

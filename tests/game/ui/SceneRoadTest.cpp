@@ -17,6 +17,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Key.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -303,6 +305,79 @@ TEST_F(SceneRoadTest, EveryMainMenuPanelHasTheFocusAndAWayBackByKeysAndPad) {
             EXPECT_EQ(menus.CurrentMenu()->Name(), Menus::MAIN_MENU_PANEL);
         }
     }
+}
+
+// The tutorial's pages step back by Escape, the pad's B and Backspace, and from the first page
+// lead back to the main menu; its back button does the same by mouse. The tutorial boss's
+// explanations keep their place: the back key opens the pause panel over them, and B resumes.
+TEST_F(SceneRoadTest, TheTutorialsPagesAndExplanationsHaveAWayBack) {
+    BootToMainMenu();
+    Script().Press(Key::Return);
+    ASSERT_TRUE(StepUntilAlone(Constants::SceneTutorial)) << Active();
+    harness->Step(3);
+    engine::GameObject* instructions = engine::GameObject::Find("Instructions");
+    ASSERT_NE(instructions, nullptr);
+    auto counter = [] {
+        return engine::GameObject::Find("Counter")->GetComponent<engine::Text>()->text;
+    };
+    for (int i = 0; i < 2; ++i) {
+        Script().Press(Key::Return);
+        harness->Step(3);
+    }
+    EXPECT_EQ(counter(), "[ 3 / 5 ]");
+    Script().Press(Key::Escape);
+    harness->Step(3);
+    EXPECT_EQ(counter(), "[ 2 / 5 ]");
+    Script().PressPad(engine::GamepadButton::B);
+    harness->Step(3);
+    EXPECT_EQ(counter(), "[ 1 / 5 ]");
+    EXPECT_TRUE(instructions->ActiveSelf()) << "the pages stay up";
+    EXPECT_EQ(Menus::Instance().CurrentMenu(), instructions);
+    // The mouse: the back button, from the first page.
+    const auto back = engine::GameObject::Find("Instructions")
+                          ->FindChild("Back")
+                          ->GetComponent<engine::RectTransform>()
+                          ->ScreenRect();
+    ASSERT_TRUE(back.has_value());
+    Script().Click({back->x + back->w / 2, back->y + back->h / 2});
+    ASSERT_TRUE(StepUntilAlone(Constants::SceneMainMenu)) << Active();
+    harness->Step(3);
+    // The main menu's back key works again after the tutorial (whose intro turned it off).
+    engine::GameObject::Find("Canvas")->FindChild("OptionsPanel")->SetActive(true);
+    harness->Step(3);
+    Script().Press(Key::Escape);
+    harness->Step(3);
+    ASSERT_NE(Menus::Instance().CurrentMenu(), nullptr);
+    EXPECT_EQ(Menus::Instance().CurrentMenu()->Name(), Menus::MAIN_MENU_PANEL);
+
+    // Again into the tutorial, through its pages and into the boss's explanations.
+    Script().Press(Key::Return);
+    ASSERT_TRUE(StepUntilAlone(Constants::SceneTutorial)) << Active();
+    harness->Step(3);
+    for (int page = 1; page <= 5; ++page) {
+        Script().Press(Key::Return);
+        harness->Step(4);
+    }
+    ASSERT_TRUE(harness->StepUntil(
+        [] {
+            engine::GameObject* next = engine::GameObject::Find("Next");
+            return Active() == Constants::SceneBossFight && !LoadingScreen::InProgress() &&
+                   next != nullptr && next->ActiveInHierarchy();
+        },
+        60 * 8));
+    harness->Step(3);
+    engine::GameObject* explanation = Menus::Instance().CurrentMenu();
+    ASSERT_NE(explanation, nullptr);
+    Script().Press(Key::Escape);
+    harness->Step(3);
+    ASSERT_NE(Menus::Instance().CurrentMenu(), nullptr);
+    EXPECT_EQ(Menus::Instance().CurrentMenu()->Name(), "PauseMenu");
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(explanation->ActiveSelf()) << "the explanation waits under the pause";
+    Script().PressPad(engine::GamepadButton::B);
+    harness->Step(3);
+    EXPECT_EQ(Menus::Instance().CurrentMenu(), explanation);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f) << "backing out of the pause resumes";
 }
 
 } // namespace

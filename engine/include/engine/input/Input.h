@@ -19,6 +19,7 @@ public:
     static bool GetMouseButtonDown(int button) { return State().GetMouseButtonDown(button); }
     static bool GetMouseButtonUp(int button) { return State().GetMouseButtonUp(button); }
     static ScreenPoint MousePosition() { return State().MousePosition(); }
+    static float MouseWheel() { return State().MouseWheel(); }
     static int TouchCount() { return State().TouchCount(); }
     static Touch GetTouch(int index) { return State().GetTouch(index); }
     static bool GetJoystickButton(int button) { return State().GetJoystickButton(button); }

@@ -25,6 +25,7 @@ struct InputEvent {
         GamepadButtonUp,
         GamepadAxisMotion, // id (pad), axis, value in -1..1, y axes positive downwards
         FocusLost,         // the window lost the keyboard: whatever was held is let go
+        MouseWheel,        // value: notches turned, positive away from the player (up)
     };
 
     Type type = Type::KeyDown;
@@ -39,6 +40,11 @@ struct InputEvent {
     friend bool operator==(const InputEvent&, const InputEvent&) = default;
 
     static InputEvent FocusLostEvent() { return Make(Type::FocusLost); }
+    static InputEvent Wheel(float notches) {
+        InputEvent e = Make(Type::MouseWheel);
+        e.value = notches;
+        return e;
+    }
     static InputEvent KeyDownEvent(Key k) { return Make(Type::KeyDown).WithKey(k); }
     static InputEvent KeyUpEvent(Key k) { return Make(Type::KeyUp).WithKey(k); }
     static InputEvent Mouse(Type t, ScreenPoint p, int b = 0) {

@@ -49,6 +49,8 @@ public:
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
     ScreenPoint MousePosition() const { return mousePosition_; }
+    // The wheel's notches turned this frame, positive up (away from the player); 0 when still.
+    float MouseWheel() const { return wheel_; }
 
     // Touches in the order their fingers went down; index 0 is the first.
     int TouchCount() const { return static_cast<int>(touches_.size()); }
@@ -89,6 +91,7 @@ private:
     std::array<Transitions, static_cast<int>(Key::Count)> keys_{};
     std::array<Transitions, MOUSE_BUTTONS> mouse_{};
     ScreenPoint mousePosition_;
+    float wheel_ = 0.0f;
     std::vector<Touch> touches_;
     std::optional<int> mouseFinger_; // the finger reported as mouse button 0
     std::map<int, Pad> pads_;

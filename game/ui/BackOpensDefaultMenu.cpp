@@ -1,0 +1,12 @@
+#include "ui/BackOpensDefaultMenu.h"
+
+#include "input/InputMenu.h"
+
+namespace doorsworth {
+
+bool BackOpensDefaultMenu::HandleBack() {
+    InputMenu::OpenDefaultMenu();
+    return true;
+}
+
+} // namespace doorsworth
