@@ -25,7 +25,9 @@ Prefs& Prefs::Instance() {
         if (engine::Platform::Current() == engine::PlatformId::TvOS) {
             made = std::make_unique<PlatformPrefs>();
         } else {
-            made = std::make_unique<QwPrefs>();
+            auto store = std::make_unique<QwPrefs>();
+            store->WriteInBackground();
+            made = std::move(store);
         }
         store = std::move(made);
     }

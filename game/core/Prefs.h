@@ -18,7 +18,9 @@ namespace doorsworth {
 //     prefs.SetFloat("sfxVol", -10.5f);
 //     float volume = prefs.GetFloat("sfxVol", 0.0f);
 //
-// Setters make the change durable before they return (see QwPrefs) and then invoke OnSave.
+// Setters make the change durable before they return and then invoke OnSave; the game's own
+// store hands the write to a thread of its own instead, so a frame never waits for the disk
+// (see QwPrefs), and quitting waits for the last write.
 // When the change cannot be written (a folder that cannot be written, a full disk), it stays in
 // memory, the failure is logged and the setter returns false; the game goes on. Main thread
 // only.
@@ -38,8 +40,8 @@ public:
 
     // Put in front of keys that do not already start with it; empty in the game.
     std::string KeyPrefix;
-    // Invoked after every write, once the change is durable. Listeners unsubscribe before they
-    // go away.
+    // Invoked after every write, once the change is durable (or handed to the writer, for a
+    // store that writes in the background). Listeners unsubscribe before they go away.
     EventSlot<> OnSave;
 
     virtual bool DeleteAll() = 0;

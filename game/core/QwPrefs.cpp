@@ -35,6 +35,53 @@ QwPrefs::QwPrefs(std::filesystem::path directory, engine::FileSystem& files)
     Reload();
 }
 
+QwPrefs::~QwPrefs() {
+    Flush();
+}
+
+void QwPrefs::WriteInBackground() {
+    if (!writer_) {
+        writer_ = std::make_unique<SaveWriter>(pair_);
+    }
+}
+
+void QwPrefs::Flush() {
+    if (writer_) {
+        writer_->Wait();
+        TakeWriterOutcome();
+    }
+}
+
+void QwPrefs::TakeWriterOutcome() {
+    const std::optional<std::exception_ptr> outcome = writer_->TakeOutcome();
+    if (!outcome) {
+        return;
+    }
+    if (!*outcome) {
+        SaveSucceeded();
+        return;
+    }
+    lastSaveSucceeded_ = false;
+    try {
+        std::rethrow_exception(*outcome);
+    } catch (const std::exception& error) {
+        LogFailure("Cannot save the preferences; changes are kept in memory until a save "
+                   "succeeds: ",
+                   error);
+    } catch (...) {
+        engine::Log::Error("Cannot save the preferences; changes are kept in memory until a "
+                           "save succeeds");
+    }
+}
+
+void QwPrefs::SaveSucceeded() {
+    if (!lastSaveSucceeded_) {
+        engine::Log::Plain("The preferences are saved again");
+    }
+    loggedFailure_.clear();
+    lastSaveSucceeded_ = true;
+}
+
 bool QwPrefs::HoldLock(std::chrono::milliseconds wait) {
     if (lock_ != Lock::NotHeld) {
         return lock_ == Lock::Held;
@@ -85,6 +132,7 @@ std::string CauseOf(const std::exception& error) {
 } // namespace
 
 void QwPrefs::Reload() {
+    Flush();                 // the pair is read only once nothing writes it
     changedInGroup_ = false; // what a group changed is dropped with the rest
     cache_.clear();
     index_.clear();
@@ -177,6 +225,7 @@ bool QwPrefs::Recover() {
 }
 
 void QwPrefs::ValidateSaveFile() {
+    Flush();
     bool valid = false;
     try {
         valid = pair_.Load().has_value();
@@ -243,6 +292,12 @@ bool QwPrefs::Save() {
         lastSaveSucceeded_ = false;
         return false;
     }
+    if (writer_) {
+        TakeWriterOutcome();
+        writer_->Write(SaveFile::Build(cache_));
+        OnSave.Invoke();
+        return lastSaveSucceeded_;
+    }
     try {
         pair_.Store(SaveFile::Build(cache_));
     } catch (const std::exception& error) {
@@ -253,11 +308,7 @@ bool QwPrefs::Save() {
         lastSaveSucceeded_ = false;
         return false;
     }
-    if (!lastSaveSucceeded_) {
-        engine::Log::Plain("The preferences are saved again");
-    }
-    loggedFailure_.clear();
-    lastSaveSucceeded_ = true;
+    SaveSucceeded();
     OnSave.Invoke();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Prefs.h"
 #include "core/SaveFilePair.h"
+#include "core/SaveWriter.h"
 
 #include <chrono>
 #include <filesystem>
@@ -28,6 +29,10 @@ namespace doorsworth {
 // not match (a hand edit, a damaged file) is dropped whole at load and a header-only pair is
 // written. Saves go through SaveFilePair, so a crash at any moment of a save leaves a pair that
 // loads with either the old or the new entries.
+//
+// The game's store writes in the background (WriteInBackground): a change is then in memory
+// when its setter returns and on its way to the disk in the order made, and OnSave follows
+// the hand-over.
 class QwPrefs final : public Prefs {
 public:
     static constexpr const char* SAVE_FILE_NAME = "prefs.sav";
@@ -40,6 +45,16 @@ public:
     // the store.
     QwPrefs(std::filesystem::path directory, engine::FileSystem& files);
     explicit QwPrefs(std::filesystem::path directory);
+    // Waits for the last change to be on disk.
+    ~QwPrefs() override;
+
+    // From now on saves go to a writer thread, so that the caller does not wait for the disk.
+    // A setter then reports the outcome of the saves finished so far (false once one failed,
+    // until one succeeds). Reading the pair again (Reload, ValidateSaveFile, a retry after an
+    // unreadable pair) first waits for the writer.
+    void WriteInBackground();
+    // Returns once every change made so far is on disk or has failed (logged).
+    void Flush();
 
     const std::filesystem::path& DirectoryPath() const { return pair_.Directory(); }
     // False while the last save failed (the change is then only in memory). Also false after a
@@ -98,6 +113,9 @@ private:
     void Remember(const std::string& key);
     // Takes the folder's lock when it is not held yet; false while it cannot be.
     bool HoldLock(std::chrono::milliseconds wait);
+    // Takes in how the background saves finished so far, logging a failure or a recovery.
+    void TakeWriterOutcome();
+    void SaveSucceeded();
 
     SaveFilePair pair_;
     // The folder's lock, held for the store's life from the read at start on, so no other
@@ -120,6 +138,8 @@ private:
     std::string loggedFailure_;
     int groupDepth_ = 0;
     bool changedInGroup_ = false;
+    // Last, so that it is gone (its writes done) before what it writes with.
+    std::unique_ptr<SaveWriter> writer_;
 };
 
 } // namespace doorsworth

@@ -9,6 +9,7 @@ target_sources(game_core PRIVATE
   core/QwPrefs.cpp
   core/SaveFile.cpp
   core/SaveFilePair.cpp
+  core/SaveWriter.cpp
   core/StoredRange.cpp
   core/Utf8.cpp
 )

@@ -32,7 +32,7 @@ Level::Level(doorsworth::Game* game, int id, int nbRooms, int maxRoomReached, in
         }
         rooms_.reserve(static_cast<std::size_t>(nbRooms));
         for (int i = 0; i < nbRooms; ++i) {
-            MakeRoom(i, id - 1);
+            MakeRoom(i, id - 1, static_cast<std::size_t>(nbRooms));
         }
     }
     GoToFirstRoom();
@@ -50,11 +50,15 @@ Level::Level(doorsworth::Game* game, int id, int maxRoomReached, std::vector<Roo
 Level::Level(doorsworth::Game* game, int id, int maxRoomReached)
     : game_(game), id_(id), maxRoomReached_(maxRoomReached) {}
 
-void Level::MakeRoom(int id, int layoutID) {
+void Level::MakeRoom(int id, int layoutID, std::size_t block) {
     const int seed = levelRandom_->Next();
     const int wrongDoor = wrongDoorsBag_->PickNext()->value;
     const int centerDecoration = centerDecorationsBag_->PickNext()->value;
-    rooms_.push_back(&made_.emplace_back(id, this, seed, wrongDoor, centerDecoration, layoutID));
+    if (made_.empty() || made_.back().size() == made_.back().capacity()) {
+        made_.emplace_back().reserve(block);
+    }
+    rooms_.push_back(
+        &made_.back().emplace_back(id, this, seed, wrongDoor, centerDecoration, layoutID));
 }
 
 void Level::GoToFirstRoom() {

@@ -6,7 +6,7 @@
 #include "model/LevelSettings.h"
 #include "model/Room.h"
 
-#include <deque>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -76,8 +76,9 @@ public:
     static constexpr int ENDLESS_LAYOUT_COUNT = 5;
 
 private:
-    // Makes room `id` from the level's draws and appends it.
-    void MakeRoom(int id, int layoutID);
+    // Makes room `id` from the level's draws and appends it; a new block, when the last is full,
+    // holds `block` rooms.
+    void MakeRoom(int id, int layoutID, std::size_t block = ENDLESS_BLOCK);
     void GoToFirstRoom();
     int RoomCount() const { return static_cast<int>(rooms_.size()); }
 
@@ -86,9 +87,11 @@ private:
     int maxRoomReached_;
     bool endless_ = false;
     RoomResourceCounts counts_;
-    // The rooms this level made, in a deque so that adding one moves none; empty for a level
-    // over rooms made elsewhere.
-    std::deque<Room> made_;
+    // The rooms this level made, in blocks that are never filled past their first capacity, so
+    // that adding a room moves none: a campaign floor's rooms in one block, the endless level's
+    // in blocks of ENDLESS_BLOCK. Empty for a level over rooms made elsewhere.
+    std::vector<std::vector<Room>> made_;
+    static constexpr std::size_t ENDLESS_BLOCK = 64;
     std::vector<Room*> rooms_;
     Room* currentRoom_ = nullptr;
     Room* nextRoom_ = nullptr;

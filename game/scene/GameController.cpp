@@ -78,6 +78,7 @@ void GameController::Start() {
 
     if (currentRoomView && level != nullptr && level->CurrentRoom() != nullptr) {
         currentRoomView->Init(*level->CurrentRoom());
+        PrepareNextRoom();
     }
 
     if (GameProgression::Instance().IsChallengeMode()) {
@@ -194,6 +195,10 @@ void GameController::SelectDoor(Door door) {
     }
 
     hub.DispatchWrongDoorSelected();
+    // The scare plays while the first room is made ready.
+    if (currentRoomView && !level->Rooms().empty()) {
+        currentRoomView->PrepareRoom(*level->Rooms().front());
+    }
     processInputs = false;
     PlayFromStart(state + WRONG_DOOR_ANIM_SUFFIX);
 }
@@ -245,12 +250,20 @@ void GameController::OnCurrentRoomTransition(int roomID) {
     if (currentRoomView && level != nullptr && level->CurrentRoom() != nullptr) {
         currentRoomView->CleanRoom();
         currentRoomView->Init(*level->CurrentRoom());
+        PrepareNextRoom();
     }
     if (roomID == 0) {
         inputQueue.clear();
         processInputs = true;
     }
     GameEventManager::Instance().DispatchCurrentRoomTransitionCompleted(roomID);
+}
+
+void GameController::PrepareNextRoom() {
+    // A right door leads to the next room; a wrong one has its own time to prepare the first.
+    if (currentRoomView && level != nullptr && level->NextRoom() != nullptr) {
+        currentRoomView->PrepareRoom(*level->NextRoom());
+    }
 }
 
 void GameController::OnLevelCompleted(int levelID) {

@@ -63,6 +63,8 @@ public:
     void OnLeftDoorSelected();
     void OnRightDoorSelected();
     void OnCurrentRoomTransition(int roomID);
+    // Prepares the pictures of the room past the right door.
+    void PrepareNextRoom();
     void OnLevelCompleted(int levelID);
     void OnAnimationCompleted(const std::string& animName);
     void OnPauseMenuOpened();

@@ -7,6 +7,7 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
+#include "engine/render/RenderSystem.h"
 
 #include <string>
 #include <vector>
@@ -81,6 +82,48 @@ void RoomView::Init(const Room& room) {
     if (CameraSize::isWideScreen) {
         ShowRoomExtension(layoutID, wallColorID);
     }
+}
+
+void RoomView::PrepareRoom(const Room& room) {
+    RoomResources* resources = RoomResources::Main();
+    engine::RenderSystem* render = engine::RenderSystem::Current();
+    if (resources == nullptr || render == nullptr) {
+        return;
+    }
+    const int layout = room.LayoutID();
+    const auto picture = [layout](const RoomResources::Sprites& list) {
+        return layout >= 0 && static_cast<std::size_t>(layout) < list.size()
+                   ? list[static_cast<std::size_t>(layout)]
+                   : nullptr;
+    };
+    engine::Color wallColor = engine::Color::White();
+    if (room.WallColorID() >= 0 &&
+        static_cast<std::size_t>(room.WallColorID()) < resources->WallColors.size()) {
+        wallColor = resources->WallColors[static_cast<std::size_t>(room.WallColorID())];
+    }
+    std::vector<engine::TextureCache::Request> requests;
+    const auto ask = [&requests](const engine::Weak<engine::SpriteRenderer>& renderer,
+                                 std::shared_ptr<const engine::Sprite> sprite, engine::Color tint) {
+        if (renderer && sprite) {
+            if (auto request = renderer->RequestFor(std::move(sprite), tint)) {
+                requests.push_back(std::move(*request));
+            }
+        }
+    };
+    ask(floor, picture(resources->Floors), engine::Color::White());
+    ask(wall, picture(resources->Walls), wallColor);
+    ask(frame, picture(resources->Frames), engine::Color::White());
+    if (CameraSize::isWideScreen) {
+        const auto wallSide = picture(resources->WallsExtension);
+        const auto rightWall = picture(resources->WallsExtensionRight);
+        ask(floorExtensionLeft, picture(resources->FloorsExtension), engine::Color::White());
+        ask(floorExtensionRight, picture(resources->FloorsExtension), engine::Color::White());
+        ask(wallExtensionLeft, wallSide, wallColor);
+        ask(wallExtensionRight, rightWall ? rightWall : wallSide, wallColor);
+        ask(frameExtensionLeft, picture(resources->FramesExtension), engine::Color::White());
+        ask(frameExtensionRight, picture(resources->FramesExtension), engine::Color::White());
+    }
+    render->Textures().Prepare(requests);
 }
 
 void RoomView::CleanRoom() {

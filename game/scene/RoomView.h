@@ -28,6 +28,9 @@ public:
     bool orderedDoorNumberPlates() const { return ORDERED_DOOR_NUMBER_PLATES; }
 
     void Init(const Room& room);
+    // Has the pictures of `room` made ready in the background (the room a door may lead to),
+    // so that showing it costs no long frame. Replaces what was prepared before.
+    void PrepareRoom(const Room& room);
     // Removes the copies made for the previous room (gone at the end of the frame).
     void CleanRoom();
     static void DestroyChildren(engine::GameObject* parent);

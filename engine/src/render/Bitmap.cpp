@@ -13,6 +13,14 @@ Bitmap::Bitmap(int width, int height, Color fill)
         std::copy(px, px + 4, pixels_.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
+bool Bitmap::Opaque() const {
+    for (std::size_t i = 3; i < pixels_.size(); i += 4) {
+        if (pixels_[i] != 255)
+            return false;
+    }
+    return true;
+}
+
 Color Bitmap::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return Color::Clear();

@@ -3,6 +3,7 @@
 #include "engine/context/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteField.h"
 #include "engine/render/TextureCache.h"
@@ -49,16 +50,37 @@ std::vector<SpriteRenderer*> SpriteRenderer::InDrawingOrder() {
 std::optional<RectF> SpriteRenderer::ScreenRect(const OrthoProjection& view) const {
     if (!sprite)
         return std::nullopt;
+    return RectOf(*sprite, view);
+}
+
+namespace {
+
+PixelSize DrawnSize(const RectF& rect) {
+    return {static_cast<int>(std::lround(rect.w)), static_cast<int>(std::lround(rect.h))};
+}
+
+} // namespace
+
+std::optional<TextureCache::Request> SpriteRenderer::RequestFor(std::shared_ptr<const Sprite> shown,
+                                                                Color tint) const {
+    const Camera* camera = Camera::Main();
+    if (!shown || !camera)
+        return std::nullopt;
+    const RectF rect = RectOf(*shown, camera->Projection());
+    return TextureCache::Request{std::move(shown), DrawnSize(rect), tint};
+}
+
+RectF SpriteRenderer::RectOf(const Sprite& shown, const OrthoProjection& view) const {
     const Transform& t = GetTransform();
     const Vector2 scale = t.LossyScale();
     const Vector2 p = t.Position();
     const float ppu = view.PixelsPerUnit();
-    const float w = sprite->WorldWidth() * std::abs(scale.x) * ppu;
-    const float h = sprite->WorldHeight() * std::abs(scale.y) * ppu;
+    const float w = shown.WorldWidth() * std::abs(scale.x) * ppu;
+    const float h = shown.WorldHeight() * std::abs(scale.y) * ppu;
     const Point2 at = view.WorldToScreen({p.x, p.y});
     // A negative scale mirrors the picture about its pivot.
-    const float px = scale.x < 0.0f ? 1.0f - sprite->PivotX() : sprite->PivotX();
-    const float py = scale.y < 0.0f ? 1.0f - sprite->PivotY() : sprite->PivotY();
+    const float px = scale.x < 0.0f ? 1.0f - shown.PivotX() : shown.PivotX();
+    const float py = scale.y < 0.0f ? 1.0f - shown.PivotY() : shown.PivotY();
     return RectF{at.x - w * px, at.y - h * py, w, h};
 }
 
@@ -74,15 +96,16 @@ void SpriteRenderer::Draw(Renderer& renderer, TextureCache& cache,
     if (cx + reach < 0 || cy + reach < 0 || cx - reach > static_cast<float>(view.screen.w) ||
         cy - reach > static_cast<float>(view.screen.h))
         return;
-    const auto texture = cache.Get(
-        *sprite, {static_cast<int>(std::lround(rect->w)), static_cast<int>(std::lround(rect->h))});
+    bool tinted = false;
+    const auto texture = cache.Get(*sprite, DrawnSize(*rect), color, tinted);
     if (!texture)
         return;
     const Vector2 scale = GetTransform().LossyScale();
     TextureDraw draw;
     draw.texture = texture.get();
     draw.dest = *rect;
-    draw.tint = color;
+    // A picture with its colour already in it is copied as it is, faded by the colour's alpha.
+    draw.tint = tinted ? Color{1.0f, 1.0f, 1.0f, color.a} : color;
     draw.angleDegrees = -GetTransform().Rotation(); // the world turns counter-clockwise
     draw.pivotX = scale.x < 0.0f ? 1.0f - sprite->PivotX() : sprite->PivotX();
     draw.pivotY = scale.y < 0.0f ? 1.0f - sprite->PivotY() : sprite->PivotY();

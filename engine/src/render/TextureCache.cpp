@@ -1,9 +1,11 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/platform/Log.h"
+#include "render/PictureRasteriser.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -13,16 +15,23 @@ bool Near(int kept, int wanted) {
     return std::abs(kept - wanted) <= TextureCache::SIZE_TOLERANCE * static_cast<float>(wanted);
 }
 
+std::uint32_t Rgb(Color c) {
+    return static_cast<std::uint32_t>(Color::ToByte(c.r)) << 16 |
+           static_cast<std::uint32_t>(Color::ToByte(c.g)) << 8 | Color::ToByte(c.b);
+}
+
+std::size_t Bytes(PixelSize size) {
+    return static_cast<std::size_t>(size.w) * static_cast<std::size_t>(size.h) * 4;
+}
+
 } // namespace
 
 TextureCache::TextureCache(Renderer& renderer, ImageCodec& codec)
     : renderer_(renderer), codec_(codec) {}
 
-std::shared_ptr<Texture> TextureCache::Get(const Sprite& sprite, PixelSize drawn) {
-    if (sprite.Broken())
-        return nullptr;
-    if (drawn.w < 1 || drawn.h < 1)
-        return nullptr;
+TextureCache::~TextureCache() = default;
+
+PixelSize TextureCache::Wanted(const Sprite& sprite, PixelSize drawn) {
     // A PNG has one texture whatever its drawn size; an SVG is rasterised at the drawn size,
     // within what a texture may hold.
     PixelSize want = sprite.NaturalSize();
@@ -35,62 +44,192 @@ std::shared_ptr<Texture> TextureCache::Get(const Sprite& sprite, PixelSize drawn
                     std::max(1, static_cast<int>(want.h * k))};
         }
     }
-    std::vector<Entry>& kept = entries_[sprite.Id()];
-    for (Entry& e : kept) {
-        if (sprite.Format() == PictureFormat::Png ||
-            (Near(e.size.w, want.w) && Near(e.size.h, want.h))) {
-            e.lastUsed = frame_;
-            return e.texture;
-        }
+    return want;
+}
+
+TextureCache::Entry* TextureCache::Find(const Sprite& sprite, PixelSize want, std::uint32_t rgb) {
+    const auto found = entries_.find(sprite.Id());
+    if (found == entries_.end())
+        return nullptr;
+    for (Entry& e : found->second) {
+        if (e.rgb == rgb && (sprite.Format() == PictureFormat::Png ||
+                             (Near(e.size.w, want.w) && Near(e.size.h, want.h))))
+            return &e;
     }
-    const auto image = codec_.Decode(sprite.Bytes(), sprite.Format(), want);
-    ++rasterisations_;
+    return nullptr;
+}
+
+bool TextureCache::Asked(const Sprite& sprite, PixelSize want, std::uint32_t rgb) const {
+    return std::any_of(asked_.begin(), asked_.end(), [&](const Request& r) {
+        const PixelSize asked = Wanted(*r.sprite, r.drawn);
+        return r.sprite->Id() == sprite.Id() && Rgb(r.tint) == rgb && Near(asked.w, want.w) &&
+               Near(asked.h, want.h);
+    });
+}
+
+TextureCache::Entry* TextureCache::Keep(const Sprite& sprite, PixelSize want,
+                                        const std::optional<Bitmap>& image, std::uint32_t rgb,
+                                        bool tinted) {
     std::shared_ptr<Texture> texture = image ? renderer_.CreateTexture(*image) : nullptr;
     if (!texture) {
         Log::Warning("sprite: " + sprite.Name() + " cannot be drawn; it will be skipped");
         sprite.MarkBroken();
         return nullptr;
     }
+    std::vector<Entry>& kept = entries_[sprite.Id()];
     if (static_cast<int>(kept.size()) >= SIZES_PER_SPRITE) {
         auto oldest =
             std::min_element(kept.begin(), kept.end(), [](const Entry& a, const Entry& b) {
-                return a.lastUsed < b.lastUsed;
+                return std::pair(a.prepared, a.lastUsed) < std::pair(b.prepared, b.lastUsed);
             });
         kept.erase(oldest);
     }
-    kept.push_back({want, texture, frame_});
-    return texture;
+    Entry entry;
+    entry.size = want;
+    entry.rgb = tinted ? rgb : WHITE;
+    entry.texture = std::move(texture);
+    entry.lastUsed = frame_;
+    entry.prepared = Asked(sprite, want, rgb);
+    entry.refusedTint = rgb != WHITE && !tinted;
+    kept.push_back(std::move(entry));
+    return &kept.back();
+}
+
+std::shared_ptr<Texture> TextureCache::Get(const Sprite& sprite, PixelSize drawn) {
+    bool tinted = false;
+    return Get(sprite, drawn, Color::White(), tinted);
+}
+
+std::shared_ptr<Texture> TextureCache::Get(const Sprite& sprite, PixelSize drawn, Color tint,
+                                           bool& tinted) {
+    tinted = false;
+    if (sprite.Broken())
+        return nullptr;
+    if (drawn.w < 1 || drawn.h < 1)
+        return nullptr;
+    const PixelSize want = Wanted(sprite, drawn);
+    // A picture prepared in its colour, ready or on its way.
+    const std::uint32_t rgb = sprite.Format() == PictureFormat::Svg ? Rgb(tint) : WHITE;
+    if (rgb != WHITE) {
+        if (Entry* e = Find(sprite, want, rgb)) {
+            e->lastUsed = frame_;
+            tinted = true;
+            return e->texture;
+        }
+        if (rasteriser_) {
+            if (auto done = rasteriser_->Claim(sprite.Id(), want, rgb, SIZE_TOLERANCE)) {
+                ++rasterisations_;
+                Entry* e = Keep(sprite, done->job.size, done->image, rgb, done->tinted);
+                tinted = e != nullptr && done->tinted;
+                return e ? e->texture : nullptr;
+            }
+        }
+    }
+    if (Entry* e = Find(sprite, want, WHITE)) {
+        e->lastUsed = frame_;
+        return e->texture;
+    }
+    std::optional<PictureRasteriser::Done> done;
+    if (rasteriser_)
+        done = rasteriser_->Claim(sprite.Id(), want, WHITE, SIZE_TOLERANCE);
+    if (!done) {
+        done.emplace();
+        done->job.size = want;
+        done->image = codec_.Decode(sprite.Bytes(), sprite.Format(), want);
+    }
+    ++rasterisations_;
+    Entry* e = Keep(sprite, done->job.size, done->image, WHITE, false);
+    return e ? e->texture : nullptr;
+}
+
+void TextureCache::Prepare(const std::vector<Request>& requests) {
+    asked_.clear();
+    for (const Request& r : requests) {
+        // A picture asked twice (both sides of a symmetric room) is made once.
+        if (r.sprite && !r.sprite->Broken() && r.sprite->Format() == PictureFormat::Svg &&
+            r.drawn.w >= 1 && r.drawn.h >= 1 &&
+            !Asked(*r.sprite, Wanted(*r.sprite, r.drawn), Rgb(r.tint)))
+            asked_.push_back(r);
+    }
+    for (auto& [id, kept] : entries_)
+        for (Entry& e : kept)
+            e.prepared = false;
+    std::vector<PictureRasteriser::Job> jobs;
+    for (const Request& r : asked_) {
+        const PixelSize want = Wanted(*r.sprite, r.drawn);
+        const std::uint32_t rgb = Rgb(r.tint);
+        Entry* ready = Find(*r.sprite, want, rgb);
+        if (!ready && rgb != WHITE) {
+            ready = Find(*r.sprite, want, WHITE);
+            if (ready && !ready->refusedTint)
+                ready = nullptr;
+        }
+        if (ready) {
+            ready->prepared = true;
+            continue;
+        }
+        jobs.push_back({r.sprite, want, rgb});
+    }
+    if (!rasteriser_ && !jobs.empty())
+        rasteriser_ = std::make_unique<PictureRasteriser>(codec_);
+    if (rasteriser_)
+        rasteriser_->Replace(std::move(jobs));
+}
+
+bool TextureCache::PreparedAll() const {
+    if (rasteriser_ && !rasteriser_->Idle())
+        return false;
+    return std::all_of(asked_.begin(), asked_.end(), [this](const Request& r) {
+        const auto found = entries_.find(r.sprite->Id());
+        return r.sprite->Broken() ||
+               (found != entries_.end() && std::any_of(found->second.begin(), found->second.end(),
+                                                       [](const Entry& e) { return e.prepared; }));
+    });
 }
 
 void TextureCache::EndFrame() {
+    // One upload a frame: a full-screen picture is a copy of several megabytes.
+    if (rasteriser_) {
+        if (auto done = rasteriser_->TakeDone()) {
+            const Sprite& sprite = *done->job.sprite;
+            const std::uint32_t rgb = done->job.rgb;
+            const bool stillAsked = Asked(sprite, done->job.size, rgb);
+            if (stillAsked && !sprite.Broken() &&
+                !Find(sprite, done->job.size, done->tinted ? rgb : WHITE)) {
+                ++rasterisations_;
+                Keep(sprite, done->job.size, done->image, rgb, done->tinted);
+            }
+        }
+    }
     const std::int64_t thisFrame = frame_++;
+    const auto idle = [&](const Entry& e) { return !e.prepared && e.lastUsed != thisFrame; };
     for (auto it = entries_.begin(); it != entries_.end();) {
         auto& kept = it->second;
-        std::erase_if(kept,
-                      [&](const Entry& e) { return frame_ - e.lastUsed > FRAMES_KEPT_UNUSED; });
+        std::erase_if(kept, [&](const Entry& e) {
+            return !e.prepared && frame_ - e.lastUsed > FRAMES_KEPT_UNUSED;
+        });
         it = kept.empty() ? entries_.erase(it) : std::next(it);
     }
-    // Over budget: drop the textures unused for longest, never one drawn this frame.
+    // Over budget: drop the textures unused for longest, never one drawn this frame or
+    // prepared for what comes next.
     std::size_t unused = 0;
     for (const auto& [id, kept] : entries_)
         for (const Entry& e : kept)
-            if (e.lastUsed != thisFrame)
-                unused +=
-                    static_cast<std::size_t>(e.size.w) * static_cast<std::size_t>(e.size.h) * 4;
+            if (idle(e))
+                unused += Bytes(e.size);
     while (unused > UNUSED_BYTES_BUDGET) {
         std::vector<Entry>* oldestList = nullptr;
         std::size_t oldest = 0;
         for (auto& [id, kept] : entries_)
             for (std::size_t i = 0; i < kept.size(); ++i)
-                if (kept[i].lastUsed != thisFrame &&
+                if (idle(kept[i]) &&
                     (!oldestList || kept[i].lastUsed < (*oldestList)[oldest].lastUsed)) {
                     oldestList = &kept;
                     oldest = i;
                 }
         if (!oldestList)
             break;
-        const Entry& e = (*oldestList)[oldest];
-        unused -= static_cast<std::size_t>(e.size.w) * static_cast<std::size_t>(e.size.h) * 4;
+        unused -= Bytes((*oldestList)[oldest].size);
         oldestList->erase(oldestList->begin() + static_cast<std::ptrdiff_t>(oldest));
     }
     std::erase_if(entries_, [](const auto& entry) { return entry.second.empty(); });
@@ -100,12 +239,18 @@ std::size_t TextureCache::BytesKept() const {
     std::size_t bytes = 0;
     for (const auto& [id, kept] : entries_)
         for (const Entry& e : kept)
-            bytes += static_cast<std::size_t>(e.size.w) * static_cast<std::size_t>(e.size.h) * 4;
+            bytes += Bytes(e.size);
     return bytes;
 }
 
 void TextureCache::Clear() {
     entries_.clear();
+    asked_.clear();
+    if (rasteriser_) {
+        rasteriser_->Replace({});
+        while (rasteriser_->TakeDone()) {
+        }
+    }
 }
 
 std::size_t TextureCache::TexturesKept() const {

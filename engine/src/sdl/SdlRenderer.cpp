@@ -118,16 +118,6 @@ private:
     std::weak_ptr<const int> rendererAlive_;
 };
 
-bool FullyOpaque(const Bitmap& image) {
-    const std::uint8_t* p = image.Data();
-    const std::size_t bytes = static_cast<std::size_t>(image.Pitch()) * image.Height();
-    for (std::size_t i = 3; i < bytes; i += 4) {
-        if (p[i] != 255)
-            return false;
-    }
-    return true;
-}
-
 // Whole pixels for a picture drawn at its own size: layout arithmetic leaves rectangles like
 // 1920.00012 x 839.999939, which SDL would draw one row short through its slow scaling path.
 std::optional<SDL_Rect> UnscaledRect(const SDL_FRect& dst, int sourceW, int sourceH) {
@@ -194,7 +184,7 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Bitmap& image) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::make_shared<SdlTexture>(texture, image.Width(), image.Height(), FullyOpaque(image),
+    return std::make_shared<SdlTexture>(texture, image.Width(), image.Height(), image.Opaque(),
                                         alive_);
 }
 

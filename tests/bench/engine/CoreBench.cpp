@@ -2,6 +2,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/harness/Harness.h"
 #include "engine/time/Time.h"
+#include "support/MedianTime.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,8 +33,9 @@ void BM_Frame1000Objects(benchmark::State& state) {
         engine::GameObject::Create("Object" + std::to_string(i), parent).AddComponent<Spin>();
     }
     harness.Step(); // Start runs once, outside the measure
+    benchsupport::MedianTime median(state);
     for (auto _ : state) {
-        engine::Engine::Frame(engine::Harness::FRAME, false);
+        median.Time([] { engine::Engine::Frame(engine::Harness::FRAME, false); });
     }
     state.SetItemsProcessed(state.iterations() * 1000);
 }

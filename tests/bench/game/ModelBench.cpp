@@ -1,6 +1,7 @@
 #include "core/GameEventManager.h"
 #include "model/Game.h"
 #include "model/GameModeSource.h"
+#include "support/MedianTime.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,9 +17,12 @@ struct InfiniteMode : GameModeSource {
 void BM_BuildCampaignGame(benchmark::State& state) {
     GameModeSource::SetCurrent(nullptr);
     const GameInfo info(7, {10, 20, 30, 40, 50}, 99, 0, 99);
+    benchsupport::MedianTime median(state);
     for (auto _ : state) {
-        Game game(info);
-        benchmark::DoNotOptimize(game.CurrentLevel());
+        median.Time([&] {
+            Game game(info);
+            benchmark::DoNotOptimize(game.CurrentLevel());
+        });
     }
 }
 BENCHMARK(BM_BuildCampaignGame);

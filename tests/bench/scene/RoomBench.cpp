@@ -36,7 +36,10 @@ RoomBench::RoomBench(Mode mode, bool record, engine::PixelSize size) {
               ("doorsworth-room-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder_);
     engine::Platform::SetDataFolderOverride(folder_);
-    Prefs::SetInstance(std::make_unique<QwPrefs>());
+    // The store as the game makes it (Prefs::Instance), here in the bench's own folder.
+    auto store = std::make_unique<QwPrefs>();
+    store->WriteInBackground();
+    Prefs::SetInstance(std::move(store));
 
     harness_ = std::make_unique<engine::Harness>();
     RegisterGameComponents();
@@ -66,6 +69,8 @@ RoomBench::RoomBench(Mode mode, bool record, engine::PixelSize size) {
 RoomBench::~RoomBench() {
     host_.reset();
     harness_.reset();
+    // The store's end waits for its last write, which must not race the folder's removal.
+    Prefs::ResetInstance();
     std::filesystem::remove_all(folder_);
 }
 

@@ -229,6 +229,54 @@ TEST(SdlRendererTest, UnscaledPicturesLandOnWholePixelsAndKeepTheirTint) {
     }
 }
 
+// A wall prepared in its colour is copied as it is; the frame must be the very one the
+// modulated picture gives. A translucent picture keeps being modulated as it is drawn.
+TEST(SdlRendererTest, APictureWithItsTintMultipliedInDrawsTheSamePixels) {
+    const std::string svg = "<svg width=\"48\" height=\"24\"><rect width=\"48\" height=\"24\" "
+                            "fill=\"#c08040\"/><circle cx=\"12\" cy=\"12\" r=\"9\" "
+                            "fill=\"#3070e0\"/><rect x=\"30\" y=\"3\" width=\"13\" "
+                            "height=\"17\" fill=\"#f0e0d0\"/></svg>";
+    auto renderer = CreateOffscreenSdlRenderer({48, 24});
+    ASSERT_TRUE(renderer);
+    auto codec = CreateSdlImageCodec();
+    ImageCodec::SetCurrent(codec.get());
+    auto wall = Sprite::FromBytes("wall.svg", PictureFormat::Svg,
+                                  std::vector<std::uint8_t>(svg.begin(), svg.end()));
+    const std::string glass = "<svg width=\"48\" height=\"24\"><rect width=\"48\" "
+                              "height=\"24\" fill=\"#c08040\" fill-opacity=\"0.5\"/></svg>";
+    auto pane = Sprite::FromBytes("pane.svg", PictureFormat::Svg,
+                                  std::vector<std::uint8_t>(glass.begin(), glass.end()));
+    ASSERT_TRUE(wall && pane);
+    const Color teal{0.184f, 0.435f, 0.451f, 1.0f};
+    const auto frameOf = [&](const Texture* texture, Color tint) {
+        renderer->BeginFrame(Color::Black());
+        TextureDraw draw;
+        draw.texture = texture;
+        draw.dest = {0, 0, 48, 24};
+        draw.tint = tint;
+        renderer->Draw(draw);
+        Bitmap frame = renderer->ReadPixels();
+        renderer->EndFrame();
+        return frame;
+    };
+    {
+        TextureCache plain(*renderer, *codec);
+        TextureCache prepared(*renderer, *codec);
+        prepared.Prepare({{wall, {48, 24}, teal}, {pane, {48, 24}, teal}});
+        const Bitmap modulated = frameOf(plain.Get(*wall, {48, 24}).get(), teal);
+        bool tinted = false;
+        const auto copy = prepared.Get(*wall, {48, 24}, teal, tinted);
+        ASSERT_TRUE(tinted);
+        const Bitmap copied = frameOf(copy.get(), Color::White());
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 48; ++x)
+                ASSERT_EQ(copied.At(x, y), modulated.At(x, y)) << x << ", " << y;
+        EXPECT_TRUE(prepared.Get(*pane, {48, 24}, teal, tinted));
+        EXPECT_FALSE(tinted);
+    }
+    ImageCodec::SetCurrent(nullptr);
+}
+
 TEST(SdlRendererTest, TexturesMayOutliveTheirRenderer) {
     auto renderer = CreateOffscreenSdlRenderer({8, 8});
     ASSERT_TRUE(renderer);

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace engine {
 
@@ -121,6 +123,74 @@ TEST_F(TextureCacheTest, UnusedTexturesBeyondTheBudgetGoOldestFirst) {
     EXPECT_EQ(cache_.Rasterisations(), before);
     cache_.Get(*sprites[0], {2048, 2048});
     EXPECT_EQ(cache_.Rasterisations(), before + 1);
+}
+
+namespace {
+
+// Ends frames until everything prepared is uploaded (the thread may be slow on a busy machine:
+// up to a minute).
+void EndFramesUntilPrepared(TextureCache& cache) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!cache.PreparedAll() && std::chrono::steady_clock::now() < giveUp) {
+        cache.EndFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(cache.PreparedAll());
+}
+
+} // namespace
+
+// Three pictures of 16 MiB prepared in a colour: more than the unused budget, kept all the
+// same, uploaded one a frame, and then drawn with the colour in them and no rasterising more.
+// Once no longer asked for, they go like any unused texture.
+TEST_F(TextureCacheTest, PreparedPicturesAreKeptWhateverTheBudgetUntilAskedNoMore) {
+    const Color plum{0.43f, 0.29f, 0.49f, 1.0f};
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    std::vector<TextureCache::Request> requests;
+    for (int i = 0; i < 3; ++i) {
+        sprites.push_back(SvgSprite(2048, 2048));
+        requests.push_back({sprites.back(), {2048, 2048}, plum});
+    }
+    requests.push_back(requests.front()); // asked twice, made once
+    cache_.Prepare(requests);
+    EndFramesUntilPrepared(cache_);
+    EXPECT_EQ(cache_.Rasterisations(), 3);
+    EXPECT_EQ(cache_.BytesKept(), 3 * (std::size_t{16} << 20));
+
+    for (const auto& sprite : sprites) {
+        bool tinted = false;
+        EXPECT_TRUE(cache_.Get(*sprite, {2048, 2048}, plum, tinted));
+        EXPECT_TRUE(tinted);
+        tinted = true;
+        EXPECT_TRUE(cache_.Get(*sprite, {2048, 2048}, Color::White(), tinted)); // another use
+        EXPECT_FALSE(tinted);
+    }
+    EXPECT_EQ(cache_.Rasterisations(), 6);
+
+    cache_.Prepare({});
+    cache_.EndFrame();
+    cache_.EndFrame();
+    EXPECT_LE(cache_.BytesKept(), TextureCache::UNUSED_BYTES_BUDGET);
+}
+
+// Drawn before the thread is done with it, a prepared picture is waited for or made on the
+// spot, once: nothing is rasterised twice.
+TEST_F(TextureCacheTest, APictureDrawnBeforeItIsReadyIsMadeOnce) {
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    std::vector<TextureCache::Request> requests;
+    for (int i = 0; i < 4; ++i) {
+        sprites.push_back(SvgSprite(1024, 512));
+        requests.push_back({sprites.back(), {1024, 512}, {0.5f, 0.5f, 1.0f, 1.0f}});
+    }
+    cache_.Prepare(requests);
+    for (const auto& sprite : sprites) {
+        bool tinted = false;
+        EXPECT_TRUE(cache_.Get(*sprite, {1024, 512}, {0.5f, 0.5f, 1.0f, 1.0f}, tinted));
+        EXPECT_TRUE(tinted);
+    }
+    EndFramesUntilPrepared(cache_);
+    EXPECT_EQ(cache_.Rasterisations(), 4);
+    EXPECT_EQ(cache_.TexturesKept(), 4u);
 }
 
 TEST(SpriteTest, LoadRejectsMissingAndForeignFiles) {

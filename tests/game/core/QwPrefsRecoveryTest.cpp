@@ -213,5 +213,32 @@ TEST_F(QwPrefsRecoveryTest, AFullDiskKeepsTheOldPairAndSavesEverythingWhenSpaceR
               HEADER + "profile_1_seed=42\nsfxVol=3\nmusicVol=4\nCorrectDoorSelectedCount=1\n");
 }
 
+// Written in the background, a failure shows once the writer is done with it, and the change
+// after space returns still carries everything. The disk fills and empties only while the
+// writer is idle.
+TEST_F(QwPrefsRecoveryTest, AFullDiskUnderTheBackgroundWriterIsReportedAndSavedPastLater) {
+    WritePair(HEADER + "profile_1_seed=42\n");
+    const std::string before = PrefsTestFolder::Read(SaveFile());
+    FullDisk files;
+    ErrorLines errors;
+    QwPrefs prefs(Saves(), files);
+    prefs.WriteInBackground();
+    files.full = true;
+    EXPECT_TRUE(prefs.SetInt("sfxVol", 3)) << "nothing has failed yet";
+    prefs.Flush();
+    EXPECT_FALSE(prefs.LastSaveSucceeded());
+    EXPECT_FALSE(prefs.SetInt("musicVol", 4));
+    prefs.Flush();
+    EXPECT_EQ(PrefsTestFolder::Read(SaveFile()), before);
+    EXPECT_EQ(errors.count, 1);
+
+    files.full = false;
+    prefs.SetInt("CorrectDoorSelectedCount", 1);
+    prefs.Flush();
+    EXPECT_TRUE(prefs.LastSaveSucceeded());
+    EXPECT_EQ(PrefsTestFolder::Read(SaveFile()),
+              HEADER + "profile_1_seed=42\nsfxVol=3\nmusicVol=4\nCorrectDoorSelectedCount=1\n");
+}
+
 } // namespace
 } // namespace doorsworth

@@ -265,6 +265,23 @@ TEST_F(QwPrefsTest, AGroupOfChangesIsWrittenOnceWhenItEnds) {
     prefs.OnSave.Unsubscribe(&counter, &SaveCounter::Saved);
 }
 
+// The game's store: many changes in a burst, each reported at once, and the last one on disk
+// by the time the store is gone (the game quitting).
+TEST_F(QwPrefsTest, WritingInTheBackgroundKeepsEveryChangeAndTheLastOneAtTheEnd) {
+    SaveCounter counter;
+    {
+        QwPrefs prefs(Saves());
+        prefs.WriteInBackground();
+        prefs.OnSave.Subscribe(&counter, &SaveCounter::Saved);
+        for (int door = 1; door <= 200; ++door) {
+            EXPECT_TRUE(prefs.SetInt("LeftDoorSelectedCount", door));
+        }
+        prefs.OnSave.Unsubscribe(&counter, &SaveCounter::Saved);
+    }
+    EXPECT_EQ(counter.count, 200);
+    EXPECT_EQ(QwPrefs(Saves()).GetInt("LeftDoorSelectedCount", 0), 200);
+}
+
 TEST_F(QwPrefsTest, DeleteKeyKeepsTheOrderOfTheOthers) {
     QwPrefs prefs(Saves());
     prefs.SetInt("a", 1);

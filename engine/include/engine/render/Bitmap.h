@@ -22,6 +22,9 @@ public:
     const std::uint8_t* Data() const { return pixels_.data(); }
     int Pitch() const { return width_ * 4; }
 
+    // Every pixel is fully opaque (true of an empty picture).
+    bool Opaque() const;
+
     // Outside the picture gives a clear colour and writes nothing.
     Color At(int x, int y) const;
     void Set(int x, int y, Color c);

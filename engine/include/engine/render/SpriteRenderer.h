@@ -6,6 +6,7 @@
 #include "engine/render/OrthoProjection.h"
 #include "engine/render/RectF.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +15,6 @@
 namespace engine {
 
 class Renderer;
-class TextureCache;
 
 // Draws a sprite at its object's place in the world, tinted by `color` (its alpha fades the
 // picture), mirrored on either axis. Lower sorting orders are drawn first, below; equal orders
@@ -35,6 +35,11 @@ public:
     // The output pixels the sprite covers now, before rotation (none without a sprite).
     std::optional<RectF> ScreenRect(const OrthoProjection& view) const;
     void Draw(Renderer& renderer, TextureCache& cache, const OrthoProjection& view) const;
+    // What this renderer would draw, as the main camera shows it now, were its sprite `shown`
+    // and its colour `tint`: for preparing a picture that is about to take this one's place.
+    // None without a picture or a main camera.
+    std::optional<TextureCache::Request> RequestFor(std::shared_ptr<const Sprite> shown,
+                                                    Color tint) const;
 
     // The enabled renderers on active objects, in drawing order.
     static std::vector<SpriteRenderer*> InDrawingOrder();
@@ -44,6 +49,7 @@ public:
 
 private:
     static std::vector<SpriteRenderer*>& Live();
+    RectF RectOf(const Sprite& shown, const OrthoProjection& view) const;
     std::uint64_t serial_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/render/PixelSize.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -11,12 +12,19 @@
 
 namespace engine {
 
+class PictureRasteriser;
+
 // Textures of sprites for one renderer, per drawn size. An SVG is rasterised again only when it
 // is drawn notably larger or smaller than every texture kept for it (a resize, a zoom), so art
 // stays sharp without rasterising every frame of an animation. Textures not used for a while
 // are dropped at EndFrame, and sooner (least recently used first) when the unused ones hold
 // more than the memory budget: a picture shown again soon (a scare, a panel) is not rasterised
 // again, and a long session does not hoard every size it ever drew.
+//
+// What a scene is about to show can be prepared: rasterised on a thread of its own and uploaded
+// one picture a frame, so that showing it costs no frame more than another. A prepared
+// picture drawn with a constant colour (a tinted wall) has the colour multiplied in, so it is
+// copied rather than modulated; the plain picture is then not kept at all.
 class TextureCache {
 public:
     // Drawn sizes within this fraction of a kept texture reuse it.
@@ -29,13 +37,35 @@ public:
     // goes, so that a long walk through rooms of changing art does not grow.
     static constexpr std::size_t UNUSED_BYTES_BUDGET = std::size_t{24} << 20;
 
-    // Non-owning: both must outlive the cache.
+    // A picture a scene may show soon, at the size and in the colour it will be drawn.
+    struct Request {
+        std::shared_ptr<const Sprite> sprite;
+        PixelSize drawn;
+        Color tint = Color::White();
+    };
+
+    // Non-owning: both must outlive the cache. The codec's Decode must be safe to call from
+    // another thread (pictures are prepared on one).
     TextureCache(Renderer& renderer, ImageCodec& codec);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
 
     // The texture to draw the sprite at `drawn` output pixels; none for a broken sprite (logged
     // once) or a size below one pixel.
     std::shared_ptr<Texture> Get(const Sprite& sprite, PixelSize drawn);
+    // The same for a sprite drawn in `tint`. `tinted` tells whether the texture has the tint's
+    // colour in it already (draw it in white, with the tint's alpha).
+    std::shared_ptr<Texture> Get(const Sprite& sprite, PixelSize drawn, Color tint, bool& tinted);
 
+    // Makes these ready in the background, replacing what was asked before: the pictures of the
+    // previous request that are not asked again may go like any unused texture, those asked are
+    // kept until the next request. SVG only (a PNG decodes at its own size, quickly).
+    void Prepare(const std::vector<Request>& requests);
+    // Nothing asked by Prepare is still to be rasterised or uploaded.
+    bool PreparedAll() const;
+
+    // Uploads at most one prepared picture, then drops what has been unused too long.
     void EndFrame();
     void Clear();
 
@@ -45,17 +75,36 @@ public:
     std::size_t BytesKept() const;
 
 private:
+    static constexpr std::uint32_t WHITE = 0xFFFFFF;
+
     struct Entry {
         PixelSize size;
+        // The colour multiplied into the picture, white for none.
+        std::uint32_t rgb = WHITE;
         std::shared_ptr<Texture> texture;
         std::int64_t lastUsed = 0;
+        // Asked for by the last Prepare: kept, used or not.
+        bool prepared = false;
+        // Rasterised for a colour but too translucent to hold it.
+        bool refusedTint = false;
     };
+
+    // The size an SVG is rasterised at to be drawn at `drawn` (the PNG's own for a PNG).
+    static PixelSize Wanted(const Sprite& sprite, PixelSize drawn);
+    Entry* Find(const Sprite& sprite, PixelSize want, std::uint32_t rgb);
+    // Keeps a texture made from `image` (rasterised for colour `rgb`, holding it when
+    // `tinted`); none, logged once, when there is no image or the renderer refuses it.
+    Entry* Keep(const Sprite& sprite, PixelSize want, const std::optional<Bitmap>& image,
+                std::uint32_t rgb, bool tinted);
+    bool Asked(const Sprite& sprite, PixelSize want, std::uint32_t rgb) const;
 
     Renderer& renderer_;
     ImageCodec& codec_;
     std::unordered_map<std::uint64_t, std::vector<Entry>> entries_;
     std::int64_t frame_ = 0;
     int rasterisations_ = 0;
+    std::vector<Request> asked_;
+    std::unique_ptr<PictureRasteriser> rasteriser_;
 };
 
 } // namespace engine
