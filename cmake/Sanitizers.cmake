@@ -14,7 +14,9 @@ endif()
 
 # The fuzz preset builds with clang and instruments everything for libFuzzer. Undefined
 # behaviour stops the run, so the fuzzer keeps it as a crash rather than a line in its log.
+# Without the function-type check: with coverage on, clang 14 cannot assemble its prologue data
+# for coroutines ("Cannot represent a difference across sections", the menu routines).
 if(DOORSWORTH_BUILD_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -13,6 +13,9 @@ doorsworth_bare(bare-virtual-calls bare/BareVirtualCalls.cpp)
 doorsworth_bare(bare-generator bare/BareGenerator.cpp)
 # The floor's loop must make the virtual call, as the engine does for components whose types it
 # cannot see: left alone, GCC sees the only type in the file and inlines Update into the loop.
+# Without the shared compiled headers too, since GCC takes the optimisation switches of a
+# compiled header over those of the command line.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  set_source_files_properties(bare/BareVirtualCalls.cpp PROPERTIES COMPILE_OPTIONS -fno-devirtualize)
+  set_source_files_properties(bare/BareVirtualCalls.cpp PROPERTIES
+    COMPILE_OPTIONS -fno-devirtualize SKIP_PRECOMPILE_HEADERS ON)
 endif()
