@@ -12,7 +12,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <iostream>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -236,6 +238,46 @@ TEST_F(QwPrefsRecoveryTest, AFullDiskUnderTheBackgroundWriterIsReportedAndSavedP
     prefs.SetInt("CorrectDoorSelectedCount", 1);
     prefs.Flush();
     EXPECT_TRUE(prefs.LastSaveSucceeded());
+    EXPECT_EQ(PrefsTestFolder::Read(SaveFile()),
+              HEADER + "profile_1_seed=42\nsfxVol=3\nmusicVol=4\nCorrectDoorSelectedCount=1\n");
+}
+
+// The same on a real full disk: a tmpfs of a few kilobytes mounted on the save folder, filled to
+// the last byte. Mounting needs root and a system that allows it; elsewhere the case is skipped
+// and the one above still holds the behaviour.
+TEST_F(QwPrefsRecoveryTest, ARealFullDiskKeepsTheOldPairAndSavesEverythingWhenSpaceReturns) {
+    fs::create_directories(Saves());
+    if (::geteuid() != 0 || ::mount("tmpfs", Saves().c_str(), "tmpfs", 0, "size=16k") != 0) {
+        GTEST_SKIP() << "a small tmpfs cannot be mounted here";
+    }
+    struct Unmount {
+        fs::path at;
+        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmount{Saves()};
+    WritePair(HEADER + "profile_1_seed=42\n");
+    const std::string before = PrefsTestFolder::Read(SaveFile());
+    ErrorLines errors;
+    QwPrefs prefs(Saves());
+
+    const fs::path filler = Saves() / "filler";
+    const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    const std::string block(4096, 'x');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    while (::write(fd, block.data(), 1) > 0) {
+    }
+    ASSERT_EQ(errno, ENOSPC);
+    ::close(fd);
+
+    EXPECT_FALSE(prefs.SetInt("sfxVol", 3));
+    EXPECT_FALSE(prefs.SetInt("musicVol", 4));
+    EXPECT_EQ(PrefsTestFolder::Read(SaveFile()), before);
+    EXPECT_EQ(QwPrefs(Saves()).GetKeys().size(), 1u) << "the old pair still loads";
+    EXPECT_EQ(errors.count, 1) << "one line for one cause";
+
+    fs::remove(filler);
+    EXPECT_TRUE(prefs.SetInt("CorrectDoorSelectedCount", 1));
     EXPECT_EQ(PrefsTestFolder::Read(SaveFile()),
               HEADER + "profile_1_seed=42\nsfxVol=3\nmusicVol=4\nCorrectDoorSelectedCount=1\n");
 }
