@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/PixelSize.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,10 @@ public:
     float PivotY() const { return pivotY_; }
     void SetPivot(float x, float y);
 
+    // The one colour of a picture that is nothing but a filled rectangle over all of it (an
+    // SVG shade): drawn as a filled rectangle, never as a texture. None for any other picture.
+    const std::optional<Color>& FlatColor() const { return flatColor_; }
+
     // Unique for the process; keys the texture cache.
     std::uint64_t Id() const { return id_; }
 
@@ -55,6 +61,7 @@ private:
     PictureFormat format_ = PictureFormat::Png;
     std::vector<std::uint8_t> bytes_;
     PixelSize naturalSize_;
+    std::optional<Color> flatColor_;
     float pivotX_ = 0.5f;
     float pivotY_ = 0.5f;
     std::uint64_t id_ = 0;
