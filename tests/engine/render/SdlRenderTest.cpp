@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "sdl/SurfaceBlend.h"
 #include "support/TempPath.h"
 
 #include "engine/platform/Log.h"
@@ -9,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -357,6 +359,42 @@ TEST(SdlRendererTest, TranslucentRectanglesBlendToTheSamePixelsAsSdlsOwnSoftware
             for (int x = 0; x < W; ++x)
                 ASSERT_EQ(got.At(x, y), want.At(x, y)) << x << ", " << y;
         ours->EndFrame();
+    }
+}
+
+// The same over every 32-bit layout a window surface may have, alpha stored or not.
+TEST(SdlRendererTest, BlendingInPlaceMatchesSdlInEveryFourByteLayout) {
+    constexpr int W = 37; // not a multiple of four pixels
+    constexpr int H = 5;
+    for (const Uint32 format :
+         {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ABGR8888,
+          SDL_PIXELFORMAT_BGRX8888, SDL_PIXELFORMAT_RGBA8888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, format);
+        SDL_Surface* sdls = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, format);
+        ASSERT_TRUE(ours && sdls);
+        for (int i = 0; i < W * H; ++i) {
+            static_cast<Uint32*>(ours->pixels)[i] = 0x9E3779B9u * static_cast<Uint32>(i + 1);
+        }
+        std::memcpy(sdls->pixels, ours->pixels, static_cast<std::size_t>(W * H * 4));
+        const SDL_Color color{200, 30, 140, 77};
+        ASSERT_TRUE(sdl::BlendFillSurface(*ours, {1, 1, W - 2, H - 2}, color));
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdls);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        const SDL_Rect area{1, 1, W - 2, H - 2};
+        SDL_RenderFillRect(renderer, &area);
+        SDL_RenderFlush(renderer);
+        const Uint32 channels =
+            ours->format->Rmask | ours->format->Gmask | ours->format->Bmask | ours->format->Amask;
+        for (int i = 0; i < W * H; ++i) {
+            const Uint32 got = static_cast<Uint32*>(ours->pixels)[i];
+            const Uint32 want = static_cast<Uint32*>(sdls->pixels)[i];
+            ASSERT_EQ(got & channels, want & channels) << "pixel " << i;
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(sdls);
     }
 }
 
