@@ -197,6 +197,32 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Bitmap& image) {
                                         alive_);
 }
 
+std::shared_ptr<Texture> SdlRenderer::CreateTextureForRows(PixelSize size, bool opaque) {
+    if (!renderer_ || size.w <= 0 || size.h <= 0)
+        return nullptr;
+    // The format SDL picks for our pictures (RGBA bytes), so a band is copied, not converted.
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, size.w, size.h);
+    if (!texture) {
+        Log::Warning(std::string("render: cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return std::make_shared<SdlTexture>(texture, size.w, size.h, opaque, alive_);
+}
+
+void SdlRenderer::UploadRows(Texture& texture, const Bitmap& image, int firstRow, int rowCount) {
+    auto& picture = static_cast<SdlTexture&>(texture);
+    if (!renderer_ || image.Width() != picture.Width() || image.Height() != picture.Height() ||
+        firstRow < 0 || rowCount <= 0 || firstRow + rowCount > image.Height())
+        return;
+    const SDL_Rect band{0, firstRow, image.Width(), rowCount};
+    if (SDL_UpdateTexture(picture.Native(), &band,
+                          image.Data() + static_cast<std::ptrdiff_t>(firstRow) * image.Pitch(),
+                          image.Pitch()) != 0)
+        Log::Warning(std::string("render: cannot fill a texture: ") + SDL_GetError());
+}
+
 void SdlRenderer::BeginFrame(Color c) {
     if (!renderer_)
         return;

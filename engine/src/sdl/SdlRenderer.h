@@ -24,6 +24,8 @@ public:
 
     PixelSize OutputSize() const override;
     std::shared_ptr<Texture> CreateTexture(const Bitmap& image) override;
+    std::shared_ptr<Texture> CreateTextureForRows(PixelSize size, bool opaque) override;
+    void UploadRows(Texture& texture, const Bitmap& image, int firstRow, int rowCount) override;
     void BeginFrame(Color clearColor) override;
     void Draw(const TextureDraw& draw) override;
     void FillRect(const RectF& rect, Color color) override;

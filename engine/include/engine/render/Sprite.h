@@ -20,7 +20,7 @@ inline constexpr float PIXELS_PER_UNIT = 100.0f;
 // A picture asset: the file's bytes, its authored size and its pivot. It holds no texture; the
 // texture cache rasterises it at the size it is drawn (SVG) or once (PNG). Shared by every
 // renderer that shows it (shared_ptr, owned by the resource cache and by those renderers).
-class Sprite {
+class Sprite : public std::enable_shared_from_this<Sprite> {
 public:
     // Reads an ".svg" or ".png" file. None, logged, when the file is missing, has another
     // extension or its size cannot be read.
