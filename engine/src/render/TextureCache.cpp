@@ -232,10 +232,30 @@ bool TextureCache::PreparedAll() const {
     });
 }
 
+void TextureCache::RecycleIdle(PixelSize size) {
+    std::vector<Entry>* oldestList = nullptr;
+    std::size_t oldest = 0;
+    for (auto& [id, kept] : entries_)
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            const Entry& e = kept[i];
+            // Held elsewhere too (a draw under way, a caller's copy): not this one.
+            if (e.size == size && !e.prepared && e.lastUsed != frame_ &&
+                e.texture.use_count() == 1 &&
+                (!oldestList || e.lastUsed < (*oldestList)[oldest].lastUsed)) {
+                oldestList = &kept;
+                oldest = i;
+            }
+        }
+    if (oldestList)
+        oldestList->erase(oldestList->begin() + static_cast<std::ptrdiff_t>(oldest));
+}
+
 void TextureCache::StartUpload(Upload upload, std::optional<Bitmap> decoded) {
     ++rasterisations_;
-    if (decoded)
+    if (decoded) {
+        RecycleIdle(upload.size);
         upload.texture = renderer_.CreateTextureForRows(upload.size, decoded->Opaque());
+    }
     if (!upload.texture) {
         Keep(*upload.sprite, upload.size, decoded, upload.rgb, upload.tinted);
         return;
