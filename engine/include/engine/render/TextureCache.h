@@ -17,8 +17,8 @@ class PictureRasteriser;
 // Textures of sprites for one renderer, per drawn size. An SVG is rasterised again only when it
 // is drawn notably larger or smaller than every texture kept for it (a resize, a zoom), so art
 // stays sharp without rasterising every frame of an animation. Textures not used for a while
-// are dropped at EndFrame, and sooner (least recently used first) when the unused ones hold
-// more than the memory budget: a picture shown again soon (a scare, a panel) is not rasterised
+// are dropped at EndFrame, and sooner (largest first) when the unused ones hold more than the
+// memory budget: a picture shown again soon (a scare, a panel) is not rasterised
 // again, and a long session does not hoard every size it ever drew.
 //
 // What a scene is about to show can be prepared: rasterised on a thread of its own and uploaded
@@ -33,9 +33,10 @@ public:
     static constexpr int MAX_SIDE = 4096;
     static constexpr int SIZES_PER_SPRITE = 8;
     static constexpr std::int64_t FRAMES_KEPT_UNUSED = 3600;
-    // A few full-screen layers' worth: what a scene shows now stays, what it showed a while ago
-    // goes, so that a long walk through rooms of changing art does not grow.
-    static constexpr std::size_t UNUSED_BYTES_BUDGET = std::size_t{24} << 20;
+    // Textures not drawn this frame nor prepared may hold this much: a screenful of small
+    // pictures that come and go (a door's frames, figures), less than two full-screen layers,
+    // so that a long walk through rooms of changing art keeps only the rooms in use.
+    static constexpr std::size_t UNUSED_BYTES_BUDGET = std::size_t{12} << 20;
 
     // A picture a scene may show soon, at the size and in the colour it will be drawn.
     struct Request {
