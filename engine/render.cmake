@@ -1,6 +1,7 @@
 # Rendering (renderers, sprites, textures, camera, text) and the UI toolkit.
 target_sources(engine_render PRIVATE
   src/render/Camera.cpp
+  src/render/FlatPicture.cpp
   src/render/FontBackend.cpp
   src/render/HeadlessFontBackend.cpp
   src/render/HeadlessImageCodec.cpp
@@ -47,5 +48,6 @@ target_sources(engine_sdl PRIVATE
   src/sdl/ScreenshotKey.cpp
   src/sdl/SdlRenderer.cpp
   src/sdl/SdlSurfaceBitmap.cpp
+  src/sdl/SurfaceBlend.cpp
   src/sdl/SdlTextBackend.cpp
 )

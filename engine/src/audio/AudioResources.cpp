@@ -1,9 +1,11 @@
 #include "engine/audio/AudioResources.h"
 
+#include "audio/ClipPreloader.h"
 #include "engine/audio/AudioDecoder.h"
 #include "engine/context/EngineContext.h"
 #include "engine/platform/Log.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -20,6 +22,8 @@ struct AudioCache {
     std::filesystem::path root;
     std::map<std::string, std::shared_ptr<const AudioClip>> clips;
     std::map<std::string, std::shared_ptr<AudioMixer>> mixers;
+    // Made at the first Preload; last, so that its thread stops before the maps go.
+    std::unique_ptr<ClipPreloader> preloader;
 };
 AudioCache& Cache() {
     return EngineContext::Current().State().Get<AudioCache>();
@@ -61,6 +65,7 @@ void AudioResources::SetRoot(std::filesystem::path root) {
 }
 
 void AudioResources::ClearCache() {
+    Cache().preloader.reset();
     Clips().clear();
     Mixers().clear();
 }
@@ -98,9 +103,34 @@ std::shared_ptr<const AudioClip> AudioResources::Clip(const std::string& path) {
     if (auto it = Clips().find(key); it != Clips().end()) {
         return it->second;
     }
-    std::shared_ptr<const AudioClip> clip = AudioDecoder::DecodeFile(file->string());
+    std::shared_ptr<const AudioClip> clip;
+    if (auto preloaded = Cache().preloader ? Cache().preloader->Take(key) : std::nullopt) {
+        clip = std::move(*preloaded);
+    } else {
+        clip = AudioDecoder::DecodeFile(file->string());
+    }
     Clips()[key] = clip;
     return clip;
+}
+
+void AudioResources::Preload(const std::vector<std::string>& paths) {
+    std::vector<ClipPreloader::File> files;
+    for (const std::string& path : paths) {
+        const auto file = Locate("AudioClip", path);
+        if (!file)
+            continue;
+        std::string key = file->lexically_normal().string();
+        const bool listed = std::any_of(files.begin(), files.end(),
+                                        [&](const ClipPreloader::File& f) { return f.key == key; });
+        if (!listed && !Clips().contains(key))
+            files.push_back({std::move(key), *file});
+    }
+    if (files.empty())
+        return;
+    AudioCache& cache = Cache();
+    if (!cache.preloader)
+        cache.preloader = std::make_unique<ClipPreloader>();
+    cache.preloader->Add(std::move(files));
 }
 
 std::shared_ptr<AudioMixer> AudioResources::Mixer(const std::string& path) {

@@ -71,5 +71,26 @@ TEST_F(MediaResourcesTest, MissingAndBrokenFilesGiveNothingAndALogLine) {
               (std::vector<std::string>{"Master", "Music", "SFX"}));
 }
 
+// Sounds decoded ahead on their own thread are the same clips a later Clip() would give: one
+// object per path, broken and missing files still nothing and a log line; the cache may be
+// cleared while they decode.
+TEST_F(MediaResourcesTest, PreloadedClipsAreTheClipsOfTheirPaths) {
+    InstallSdlWavDecoder();
+    AudioResources::Preload({"Audio/Creak", "Audio/Garbage", "Audio/Nope", "Audio/Creak"});
+    auto creak = AudioResources::Clip("Audio/Creak");
+    ASSERT_TRUE(creak) << logged;
+    EXPECT_NEAR(creak->Length(), 0.1f, 0.001f);
+    EXPECT_EQ(AudioResources::Clip("Audio/Creak"), creak);
+    EXPECT_FALSE(AudioResources::Clip("Audio/Garbage"));
+    EXPECT_FALSE(AudioResources::Clip("Audio/Nope"));
+    EXPECT_NE(logged.find("Audio/Garbage"), std::string::npos);
+    EXPECT_NE(logged.find("Audio/Nope"), std::string::npos);
+
+    AudioResources::ClearCache();
+    AudioResources::Preload({"Audio/Creak"});
+    AudioResources::ClearCache();
+    EXPECT_NE(AudioResources::Clip("Audio/Creak"), creak) << "decoded again after the clear";
+}
+
 } // namespace
 } // namespace engine

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -20,7 +21,13 @@ namespace engine {
 // not read again.
 class AudioResources {
 public:
+    // Decoded on first use and kept; a clip being preloaded is waited for (or decoded here when
+    // its turn has not come).
     static std::shared_ptr<const AudioClip> Clip(const std::string& path);
+    // Starts decoding these clips on a thread of their own, so that a later Clip() finds them
+    // ready: the sounds a scene may play, decoded while it starts rather than in the frame
+    // that first plays them. Paths already loaded or unknown are skipped (Clip logs those).
+    static void Preload(const std::vector<std::string>& paths);
     static std::shared_ptr<AudioMixer> Mixer(const std::string& path);
 
     // Where paths start: by default $DOORSWORTH_ASSETS/Resources, else the assets folder the
