@@ -9,6 +9,7 @@ target_sources(engine_render PRIVATE
   src/render/Bitmap.cpp
   src/render/ImageCodec.cpp
   src/render/OrthoProjection.cpp
+  src/render/PictureHeap.cpp
   src/render/PictureRasteriser.cpp
   src/render/RenderComponents.cpp
   src/render/RenderHost.cpp

@@ -310,27 +310,33 @@ void TextureCache::EndFrame() {
         });
         it = kept.empty() ? entries_.erase(it) : std::next(it);
     }
-    // Over budget: drop the textures unused for longest, never one drawn this frame or
-    // prepared for what comes next.
+    // Over budget: drop the largest unused textures first, the one unused for longest among
+    // equals, never one drawn this frame or prepared for what comes next. A whole layer no
+    // longer drawn (the room left behind) weighs as much as dozens of small pictures, and it is
+    // the small ones (a door's frames, a figure) that come back soon.
     std::size_t unused = 0;
     for (const auto& [id, kept] : entries_)
         for (const Entry& e : kept)
             if (idle(e))
                 unused += Bytes(e.size);
+    const auto sooner = [](const Entry& a, const Entry& b) {
+        const std::size_t aBytes = Bytes(a.size);
+        const std::size_t bBytes = Bytes(b.size);
+        return aBytes != bBytes ? aBytes > bBytes : a.lastUsed < b.lastUsed;
+    };
     while (unused > UNUSED_BYTES_BUDGET) {
-        std::vector<Entry>* oldestList = nullptr;
-        std::size_t oldest = 0;
+        std::vector<Entry>* firstList = nullptr;
+        std::size_t first = 0;
         for (auto& [id, kept] : entries_)
             for (std::size_t i = 0; i < kept.size(); ++i)
-                if (idle(kept[i]) &&
-                    (!oldestList || kept[i].lastUsed < (*oldestList)[oldest].lastUsed)) {
-                    oldestList = &kept;
-                    oldest = i;
+                if (idle(kept[i]) && (!firstList || sooner(kept[i], (*firstList)[first]))) {
+                    firstList = &kept;
+                    first = i;
                 }
-        if (!oldestList)
+        if (!firstList)
             break;
-        unused -= Bytes((*oldestList)[oldest].size);
-        oldestList->erase(oldestList->begin() + static_cast<std::ptrdiff_t>(oldest));
+        unused -= Bytes((*firstList)[first].size);
+        firstList->erase(firstList->begin() + static_cast<std::ptrdiff_t>(first));
     }
     std::erase_if(entries_, [](const auto& entry) { return entry.second.empty(); });
 }

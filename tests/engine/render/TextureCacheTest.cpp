@@ -130,20 +130,36 @@ TEST_F(TextureCacheTest, UnusedTexturesAreDroppedAfterAWhile) {
     EXPECT_EQ(cache_.Rasterisations(), 2);
 }
 
-TEST_F(TextureCacheTest, UnusedTexturesBeyondTheBudgetGoOldestFirst) {
-    // Each texture 2048 x 2048 x 4 = 16 MiB: one unused fits in the budget.
-    std::vector<std::shared_ptr<Sprite>> sprites;
-    for (int i = 0; i < 5; ++i) {
-        sprites.push_back(SvgSprite(2048, 2048));
-        cache_.Get(*sprites.back(), {2048, 2048});
+// Over the unused budget the largest go first (the oldest among equals): a layer no longer
+// drawn goes before the small pictures that come back, however long ago those were drawn.
+TEST_F(TextureCacheTest, UnusedTexturesBeyondTheBudgetGoLargestFirst) {
+    constexpr std::size_t MIB = std::size_t{1} << 20;
+    std::vector<std::shared_ptr<Sprite>> small;
+    std::vector<std::shared_ptr<Sprite>> large;
+    const auto drawOneFrame = [this](const Sprite& sprite, PixelSize size) {
+        cache_.Get(sprite, size);
         cache_.EndFrame();
+    };
+    for (int i = 0; i < 4; ++i) { // 1 MiB each, drawn first
+        small.push_back(SvgSprite(512, 512));
+        drawOneFrame(*small.back(), {512, 512});
     }
-    EXPECT_LE(cache_.BytesKept(), TextureCache::UNUSED_BYTES_BUDGET + (std::size_t{16} << 20));
-    // The newest stay; the first ones were dropped and come back rasterised again.
+    const int largeCount =
+        static_cast<int>((TextureCache::UNUSED_BYTES_BUDGET - 4 * MIB) / (4 * MIB)) + 1;
+    for (int i = 0; i < largeCount; ++i) { // 4 MiB each: together with the small ones one too many
+        large.push_back(SvgSprite(1024, 1024));
+        drawOneFrame(*large.back(), {1024, 1024});
+    }
+    cache_.EndFrame(); // nothing drawn: all of them unused
+    EXPECT_LE(cache_.BytesKept(), TextureCache::UNUSED_BYTES_BUDGET);
+
     const int before = cache_.Rasterisations();
-    cache_.Get(*sprites[4], {2048, 2048});
+    for (const auto& sprite : small)
+        cache_.Get(*sprite, {512, 512});
+    for (std::size_t i = 1; i < large.size(); ++i)
+        cache_.Get(*large[i], {1024, 1024});
     EXPECT_EQ(cache_.Rasterisations(), before);
-    cache_.Get(*sprites[0], {2048, 2048});
+    cache_.Get(*large.front(), {1024, 1024});
     EXPECT_EQ(cache_.Rasterisations(), before + 1);
 }
 

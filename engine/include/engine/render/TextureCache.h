@@ -19,8 +19,8 @@ class PictureRasteriser;
 // stays sharp without rasterising every frame of an animation. Drawn notably smaller than a
 // texture kept (a door swinging open), the larger one stands in, scaled down, while the new
 // size is rasterised in the background: shrinking costs no frame a rasterisation. Textures not used
-// for a while are dropped at EndFrame, and sooner (least recently used first) when the unused ones
-// hold more than the memory budget: a picture shown again soon (a scare, a panel) is not rasterised
+// for a while are dropped at EndFrame, and sooner (largest first) when the unused ones hold more
+// than the memory budget: a picture shown again soon (a scare, a panel) is not rasterised
 // again, and a long session does not hoard every size it ever drew.
 //
 // What a scene is about to show can be prepared: rasterised on a thread of its own and copied
@@ -35,9 +35,10 @@ public:
     static constexpr int MAX_SIDE = 4096;
     static constexpr int SIZES_PER_SPRITE = 8;
     static constexpr std::int64_t FRAMES_KEPT_UNUSED = 3600;
-    // A few full-screen layers' worth: what a scene shows now stays, what it showed a while ago
-    // goes, so that a long walk through rooms of changing art does not grow.
-    static constexpr std::size_t UNUSED_BYTES_BUDGET = std::size_t{24} << 20;
+    // Textures not drawn this frame nor prepared may hold this much: a screenful of small
+    // pictures that come and go (a door's frames, figures), less than two full-screen layers,
+    // so that a long walk through rooms of changing art keeps only the rooms in use.
+    static constexpr std::size_t UNUSED_BYTES_BUDGET = std::size_t{12} << 20;
     // Bytes of prepared pictures copied into textures a frame: a full-screen picture goes in
     // over a few frames, since copying it into new memory at once costs a frame several
     // milliseconds.
