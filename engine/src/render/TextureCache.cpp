@@ -142,10 +142,11 @@ std::shared_ptr<Texture> TextureCache::Get(const Sprite& sprite, PixelSize drawn
         return nullptr;
     if (drawn.w < 1 || drawn.h < 1)
         return nullptr;
-    // A picture of this sprite half copied in: wanted now, so all of it at once.
-    if (upload_ && upload_->sprite->Id() == sprite.Id())
-        ContinueUpload(static_cast<std::size_t>(-1));
     const PixelSize want = Wanted(sprite, drawn);
+    // This very picture half copied in: wanted now, so all of it at once.
+    if (upload_ && upload_->sprite->Id() == sprite.Id() && Near(upload_->size.w, want.w) &&
+        Near(upload_->size.h, want.h) && (upload_->rgb == WHITE || upload_->rgb == Rgb(tint)))
+        ContinueUpload(static_cast<std::size_t>(-1));
     // A picture prepared in its colour, ready or on its way.
     const std::uint32_t rgb = sprite.Format() == PictureFormat::Svg ? Rgb(tint) : WHITE;
     if (rgb != WHITE) {

@@ -20,7 +20,7 @@ namespace engine::sdl {
 // by page), a kept one nothing. The room's layers come in a few sizes, so a few are enough.
 class TexturePool {
 public:
-    static constexpr std::size_t MOST_BYTES = std::size_t{16} << 20;
+    static constexpr std::size_t MOST_BYTES = std::size_t{9} << 20; // one 1080p layer
 
     ~TexturePool() { DestroyAll(); }
 
@@ -254,8 +254,15 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Bitmap& image) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::make_shared<SdlTexture>(texture, image.Width(), image.Height(), image.Opaque(),
-                                        alive_);
+    auto made = std::make_shared<SdlTexture>(texture, image.Width(), image.Height(), image.Opaque(),
+                                             alive_);
+    // One SDL made in the format textures for rows have may serve one of those later.
+    Uint32 format = 0;
+    int access = 0;
+    if (SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) == 0 &&
+        format == SDL_PIXELFORMAT_RGBA32 && access == SDL_TEXTUREACCESS_STATIC)
+        made->ReturnTo(pool_);
+    return made;
 }
 
 std::shared_ptr<Texture> SdlRenderer::CreateTextureForRows(PixelSize size, bool opaque) {
