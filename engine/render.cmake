@@ -19,6 +19,7 @@ target_sources(engine_render PRIVATE
   src/render/Sprite.cpp
   src/render/SpriteRenderer.cpp
   src/render/TextLayout.cpp
+  src/render/TemplatePictures.cpp
   src/render/TextureCache.cpp
 )
 target_sources(engine_ui PRIVATE

@@ -5,10 +5,14 @@
 #include "scene/RoomResources.h"
 #include "scene/SpriteExtensionLoader.h"
 
+#include "engine/audio/AudioResources.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/ObjectAssets.h"
 #include "engine/platform/Log.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/TemplatePictures.h"
 
+#include <iterator>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -127,29 +131,17 @@ void RoomView::PrepareRoom(const Room& room, std::vector<engine::TextureCache::R
         ask(frameExtensionLeft, picture(resources->FramesExtension), engine::Color::White());
         ask(frameExtensionRight, picture(resources->FramesExtension), engine::Color::White());
     }
-    // The figure behind the wrong door and the centre decoration are copies of templates: a
-    // copy made where the real one will stand, but inactive (nothing in it wakes or draws),
-    // tells which pictures they show and at what size.
+    // The figure behind the wrong door and the centre decoration are copies of templates, made
+    // at the room change: what they show is read from the templates, and their sounds are
+    // decoded in the background meanwhile, so that making the copies then loads nothing.
     const auto askCopy = [&](const std::shared_ptr<const engine::Template>& stored,
                              const engine::Weak<engine::GameObject>& parent) {
         if (!stored || !parent) {
             return;
         }
-        const engine::Transform& at = parent->GetTransform();
-        engine::GameObject& holder =
-            engine::GameObject::Create("RoomViewPreparing", parent->OwnerScene());
-        holder.SetActive(false);
-        holder.GetTransform().SetPosition(at.Position());
-        holder.GetTransform().SetRotation(at.Rotation());
-        holder.GetTransform().SetLocalScale(at.LossyScale());
-        stored->Instantiate(&holder);
-        for (engine::SpriteRenderer* shown :
-             holder.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-            if (auto request = shown->RequestFor(shown->sprite, shown->color)) {
-                requests.push_back(std::move(*request));
-            }
-        }
-        engine::GameObject::Destroy(holder);
+        auto pictures = engine::TemplatePictures(stored->Root(), parent->GetTransform());
+        std::move(pictures.begin(), pictures.end(), std::back_inserter(requests));
+        engine::AudioResources::Preload(engine::AssetPathsIn(stored->Root(), "AudioClip"));
     };
     askCopy(entry(resources->WrongDoors, room.WrongDoorID()),
             room.GetValidDoor() == Door::Right ? leftDoorBack : rightDoorBack);
