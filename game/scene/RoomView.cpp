@@ -85,7 +85,7 @@ void RoomView::Init(const Room& room) {
     }
 }
 
-void RoomView::PrepareRoom(const Room& room) {
+void RoomView::PrepareRoom(const Room& room, std::vector<engine::TextureCache::Request> alsoShown) {
     RoomResources* resources = RoomResources::Main();
     engine::RenderSystem* render = engine::RenderSystem::Current();
     if (resources == nullptr || render == nullptr) {
@@ -105,7 +105,7 @@ void RoomView::PrepareRoom(const Room& room) {
         static_cast<std::size_t>(room.WallColorID()) < resources->WallColors.size()) {
         wallColor = resources->WallColors[static_cast<std::size_t>(room.WallColorID())];
     }
-    std::vector<engine::TextureCache::Request> requests;
+    std::vector<engine::TextureCache::Request> requests = std::move(alsoShown);
     const auto ask = [&requests](const engine::Weak<engine::SpriteRenderer>& renderer,
                                  std::shared_ptr<const engine::Sprite> sprite, engine::Color tint) {
         if (renderer && sprite) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <vector>
 
 namespace doorsworth {
 
@@ -29,8 +30,9 @@ public:
 
     void Init(const Room& room);
     // Has the pictures of `room` made ready in the background (the room a door may lead to),
-    // so that showing it costs no long frame. Replaces what was prepared before.
-    void PrepareRoom(const Room& room);
+    // and `alsoShown` with them, so that showing it costs no long frame. Replaces what was
+    // prepared before.
+    void PrepareRoom(const Room& room, std::vector<engine::TextureCache::Request> alsoShown = {});
     // Removes the copies made for the previous room (gone at the end of the frame).
     void CleanRoom();
     static void DestroyChildren(engine::GameObject* parent);
