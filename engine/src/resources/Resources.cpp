@@ -1,7 +1,9 @@
 #include "engine/resources/Resources.h"
 
 #include "engine/context/EngineContext.h"
+#include "engine/data/ComponentType.h"
 #include "engine/data/DataReader.h"
+#include "engine/data/ObjectData.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Template.h"
@@ -13,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <system_error>
+#include <variant>
 
 namespace engine {
 
@@ -73,6 +76,8 @@ void AddBuiltInLoaders(LoaderTable& loaders) {
                             }
                             return nullptr;
                         }
+                        // What it plays decodes while the caller goes on to build it.
+                        Resources::PreloadAssetsOf(*data);
                         return std::make_shared<Template>(
                             std::make_shared<const ObjectData>(std::move(*data)),
                             std::string(path));
@@ -81,6 +86,31 @@ void AddBuiltInLoaders(LoaderTable& loaders) {
                     LoaderEntry{"Scene", {".yaml"}, [](const fs::path&, std::string_view) {
                                     return std::shared_ptr<const void>();
                                 }});
+}
+
+// Like the loaders, shared by every engine context.
+std::map<std::string, Resources::Preloader, std::less<>>& Preloaders() {
+    static std::map<std::string, Resources::Preloader, std::less<>> preloaders;
+    return preloaders;
+}
+
+void GatherAssets(const ObjectData& object, std::map<std::string, std::vector<std::string>>& out) {
+    for (const ComponentData& component : object.components) {
+        for (const FieldData& field : component.fields) {
+            if (field.info == nullptr || field.info->assetKind.empty()) {
+                continue;
+            }
+            std::vector<std::string>& paths = out[field.info->assetKind];
+            if (const auto* path = std::get_if<std::string>(&field.value)) {
+                paths.push_back(*path);
+            } else if (const auto* list = std::get_if<std::vector<std::string>>(&field.value)) {
+                paths.insert(paths.end(), list->begin(), list->end());
+            }
+        }
+    }
+    for (const ObjectData& child : object.children) {
+        GatherAssets(child, out);
+    }
 }
 
 LoaderTable& Loaders() {
@@ -249,6 +279,25 @@ bool Resources::IsKnownKind(std::string_view kind) {
 std::vector<std::string> Resources::Extensions(std::string_view kind) {
     const LoaderEntry* entry = FindKind(kind);
     return entry != nullptr ? entry->extensions : std::vector<std::string>{};
+}
+
+void Resources::RegisterPreloader(std::string kind, Preloader preload) {
+    Preloaders()[std::move(kind)] = std::move(preload);
+}
+
+void Resources::Preload(std::string_view kind, const std::vector<std::string>& paths) {
+    const auto found = Preloaders().find(kind);
+    if (found != Preloaders().end() && found->second && !paths.empty()) {
+        found->second(paths);
+    }
+}
+
+void Resources::PreloadAssetsOf(const ObjectData& object) {
+    std::map<std::string, std::vector<std::string>> assets;
+    GatherAssets(object, assets);
+    for (const auto& [kind, paths] : assets) {
+        Preload(kind, paths);
+    }
 }
 
 std::shared_ptr<AsyncOperation> Resources::UnloadUnused() {

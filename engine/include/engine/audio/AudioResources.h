@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -21,6 +22,13 @@ namespace engine {
 class AudioResources {
 public:
     static std::shared_ptr<const AudioClip> Clip(const std::string& path);
+    // Starts decoding, on threads of their own, the clips of these paths that are neither loaded
+    // nor on their way, so that a later Clip() finds them ready or waits only for the rest of
+    // their decode. Paths that name no file are left for Clip() to report.
+    static void Preload(const std::vector<std::string>& paths);
+    // Clips started by Preload whose decode has not finished yet (those finished join the cache
+    // here).
+    static std::size_t PreloadsUnfinished();
     static std::shared_ptr<AudioMixer> Mixer(const std::string& path);
 
     // Where paths start: by default $DOORSWORTH_ASSETS/Resources, else the assets folder the
