@@ -7,7 +7,9 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 
 #include <string>
 #include <vector>
@@ -85,10 +87,46 @@ void RoomView::Init(const Room& room) {
 }
 
 void RoomView::PrepareRoom(const Room& room) {
-    RoomResources* resources = RoomResources::Main();
+    if (engine::RenderSystem* render = engine::RenderSystem::Current()) {
+        render->Textures().Prepare(RequestsFor(room));
+    }
+}
+
+int RoomView::PrepareShown() {
     engine::RenderSystem* render = engine::RenderSystem::Current();
-    if (resources == nullptr || render == nullptr) {
-        return;
+    if (render == nullptr) {
+        return 0;
+    }
+    std::vector<engine::TextureCache::Request> requests;
+    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Scene& scene = Object().OwnerScene();
+    for (const engine::SpriteRenderer* shown : engine::SpriteRenderer::InDrawingOrder()) {
+        // What is drawn now: not the clear shades and figures that wait for their moment, nor
+        // what waits off screen.
+        if (camera == nullptr || &shown->Object().OwnerScene() != &scene || !shown->sprite ||
+            shown->color.a <= 0.0f) {
+            continue;
+        }
+        const auto rect = shown->ScreenRect(camera->Projection());
+        const engine::PixelSize screen = engine::Screen::Size();
+        if (!rect || rect->x >= static_cast<float>(screen.w) ||
+            rect->y >= static_cast<float>(screen.h) || rect->x + rect->w <= 0.0f ||
+            rect->y + rect->h <= 0.0f) {
+            continue;
+        }
+        if (auto request = shown->RequestFor(shown->sprite, shown->color)) {
+            requests.push_back(std::move(*request));
+        }
+    }
+    render->Textures().Prepare(requests);
+    return static_cast<int>(requests.size());
+}
+
+std::vector<engine::TextureCache::Request> RoomView::RequestsFor(const Room& room) const {
+    std::vector<engine::TextureCache::Request> requests;
+    RoomResources* resources = RoomResources::Main();
+    if (resources == nullptr) {
+        return requests;
     }
     const int layout = room.LayoutID();
     const auto picture = [layout](const RoomResources::Sprites& list) {
@@ -101,7 +139,6 @@ void RoomView::PrepareRoom(const Room& room) {
         static_cast<std::size_t>(room.WallColorID()) < resources->WallColors.size()) {
         wallColor = resources->WallColors[static_cast<std::size_t>(room.WallColorID())];
     }
-    std::vector<engine::TextureCache::Request> requests;
     const auto ask = [&requests](const engine::Weak<engine::SpriteRenderer>& renderer,
                                  std::shared_ptr<const engine::Sprite> sprite, engine::Color tint) {
         if (renderer && sprite) {
@@ -123,7 +160,7 @@ void RoomView::PrepareRoom(const Room& room) {
         ask(frameExtensionLeft, picture(resources->FramesExtension), engine::Color::White());
         ask(frameExtensionRight, picture(resources->FramesExtension), engine::Color::White());
     }
-    render->Textures().Prepare(requests);
+    return requests;
 }
 
 void RoomView::CleanRoom() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <vector>
 
 namespace doorsworth {
 
@@ -31,6 +32,10 @@ public:
     // Has the pictures of `room` made ready in the background (the room a door may lead to),
     // so that showing it costs no long frame. Replaces what was prepared before.
     void PrepareRoom(const Room& room);
+    // The same for everything the room scene draws now (the room drawn by Init, the doors,
+    // Didoz): what a loading screen has made ready while it covers the scene. The number of
+    // pictures asked.
+    int PrepareShown();
     // Removes the copies made for the previous room (gone at the end of the frame).
     void CleanRoom();
     static void DestroyChildren(engine::GameObject* parent);
@@ -61,6 +66,8 @@ public:
     engine::Weak<engine::Text> leftDoorNumberPlate;
 
 private:
+    std::vector<engine::TextureCache::Request> RequestsFor(const Room& room) const;
+
     std::string wrongDoorName;
     std::string decorationName;
     // The last room drawn, so the extensions can be shown when the screen becomes wide.
