@@ -3,6 +3,8 @@
 #include "engine/audio/AudioDecoder.h"
 #include "engine/platform/Log.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -24,7 +26,7 @@ ClipDecodePool::~ClipDecodePool() {
 std::size_t ClipDecodePool::ThreadCount() {
     const unsigned cores = std::thread::hardware_concurrency();
     // One core stays the main thread's.
-    return std::clamp<std::size_t>(cores > 1 ? cores - 1 : 1, 1, 4);
+    return std::clamp<std::size_t>(cores > 1 ? cores - 1 : 1, 1, 2);
 }
 
 ClipDecodePool::Result ClipDecodePool::Decode(std::string path) {
@@ -60,6 +62,13 @@ void ClipDecodePool::Run() {
         }
         job.result.set_value(std::move(clip));
         lock.lock();
+        if (queue_.empty()) {
+            // The decoders' working memory stays in this thread's allocator arena otherwise, a
+            // megabyte or so a thread for good: the room scene keeps to a memory budget.
+            lock.unlock();
+            malloc_trim(0);
+            lock.lock();
+        }
     }
 }
 

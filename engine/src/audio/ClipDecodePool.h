@@ -39,7 +39,8 @@ private:
         std::string path;
         std::promise<std::shared_ptr<const AudioClip>> result;
     };
-    // A few: decoding is short work, and every thread costs its own allocator arena.
+    // Two: decoding is short work, and every thread costs its own allocator arena (four kept a
+    // megabyte more of the room scene than two).
     static std::size_t ThreadCount();
     void Run();
 

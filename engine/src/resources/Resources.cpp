@@ -76,8 +76,6 @@ void AddBuiltInLoaders(LoaderTable& loaders) {
                             }
                             return nullptr;
                         }
-                        // What it plays decodes while the caller goes on to build it.
-                        Resources::PreloadAssetsOf(*data);
                         return std::make_shared<Template>(
                             std::make_shared<const ObjectData>(std::move(*data)),
                             std::string(path));
