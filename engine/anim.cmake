@@ -22,7 +22,7 @@ target_sources(engine_audio PRIVATE
   src/audio/AudioMixer.cpp
   src/audio/AudioResources.cpp
   src/audio/AudioSource.cpp
-  src/audio/ClipDecodePool.cpp
+  src/audio/ClipPreloader.cpp
   src/audio/OggMemory.cpp
   src/audio/OutputLimiter.cpp
 )

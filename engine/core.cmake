@@ -30,6 +30,7 @@ target_sources(engine_world PRIVATE
   src/data/DataReader.cpp
   src/data/FieldValue.cpp
   src/data/JsonWriter.cpp
+  src/data/ObjectAssets.cpp
   src/data/ObjectBuilder.cpp
   src/resources/AssetsFolder.cpp
   src/resources/Resources.cpp

@@ -1,6 +1,7 @@
 # Rendering (renderers, sprites, textures, camera, text) and the UI toolkit.
 target_sources(engine_render PRIVATE
   src/render/Camera.cpp
+  src/render/FlatPicture.cpp
   src/render/FontBackend.cpp
   src/render/HeadlessFontBackend.cpp
   src/render/HeadlessImageCodec.cpp
@@ -8,6 +9,7 @@ target_sources(engine_render PRIVATE
   src/render/Bitmap.cpp
   src/render/ImageCodec.cpp
   src/render/OrthoProjection.cpp
+  src/render/PictureHeap.cpp
   src/render/PictureRasteriser.cpp
   src/render/RenderComponents.cpp
   src/render/RenderHost.cpp
@@ -46,5 +48,6 @@ target_sources(engine_sdl PRIVATE
   src/sdl/ScreenshotKey.cpp
   src/sdl/SdlRenderer.cpp
   src/sdl/SdlSurfaceBitmap.cpp
+  src/sdl/SurfaceBlend.cpp
   src/sdl/SdlTextBackend.cpp
 )

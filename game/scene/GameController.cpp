@@ -86,7 +86,8 @@ void GameController::Start() {
             engine::RenderSystem::Current()->HideWorldOf(&Object().OwnerScene());
             StartRoutine(ShowWhenPrepared());
         } else {
-            PrepareNextRoom();
+            // The first room's next, once this one is drawn and at rest.
+            nextRoomWaiting = true;
         }
     }
 
@@ -98,6 +99,9 @@ void GameController::Start() {
 }
 
 void GameController::Update() {
+    if (nextRoomWaiting && animator && animator->CurrentStateName(0) == IDLE_ANIM) {
+        PrepareNextRoom();
+    }
     if (processInputs && !inputQueue.empty()) {
         const Door door = inputQueue.front();
         inputQueue.pop_front();
@@ -121,8 +125,9 @@ engine::Routine GameController::ShowWhenPrepared() {
         }
     }
     ShowWorld();
-    // What is drawn stays while it is drawn; the room a door may lead to comes next.
-    PrepareNextRoom();
+    // What is drawn stays while it is drawn; the room a door may lead to comes next, once this
+    // one is at rest.
+    nextRoomWaiting = true;
 }
 
 void GameController::ShowWorld() {
@@ -189,6 +194,10 @@ void GameController::SelectDoor(Door door) {
     if (level == nullptr || level->CurrentRoom() == nullptr) {
         engine::Log::Error("GameController: a door chosen with no room to test it against");
         return;
+    }
+    // A player quicker than the dark: the next room is made ready while this door opens.
+    if (nextRoomWaiting) {
+        PrepareNextRoom();
     }
     // The counters a press changes (which door, right or wrong) are saved as one change.
     Prefs::Group saveOnce(Prefs::Instance());
@@ -284,7 +293,9 @@ void GameController::OnCurrentRoomTransition(int roomID) {
     if (currentRoomView && level != nullptr && level->CurrentRoom() != nullptr) {
         currentRoomView->CleanRoom();
         currentRoomView->Init(*level->CurrentRoom());
-        PrepareNextRoom();
+        // Not now, under the dark, but once the room is at rest: making the next room's
+        // pictures ready would lengthen the frames that lift the dark.
+        nextRoomWaiting = true;
     }
     if (roomID == 0) {
         inputQueue.clear();
@@ -294,6 +305,7 @@ void GameController::OnCurrentRoomTransition(int roomID) {
 }
 
 void GameController::PrepareNextRoom() {
+    nextRoomWaiting = false;
     // A right door leads to the next room; a wrong one has its own time to prepare the first.
     if (currentRoomView && level != nullptr && level->NextRoom() != nullptr) {
         currentRoomView->PrepareRoom(*level->NextRoom());

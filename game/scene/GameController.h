@@ -107,6 +107,8 @@ private:
     std::deque<Door> inputQueue;
     engine::Weak<engine::Animator> animator;
     bool processInputs = true;
+    // A room was entered and the one after it is still to be prepared (once this one is at rest).
+    bool nextRoomWaiting = false;
     std::unique_ptr<GameTimer> timer;
     // Where the room's sounds come from, published while the controller runs.
     RoomSoundStage soundStage_;

@@ -6,11 +6,14 @@
 #include "engine/audio/AudioResources.h"
 #include "engine/core/Weak.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/ObjectAssets.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 #include "scene/AssetLists.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace doorsworth {
 
@@ -76,6 +79,16 @@ const RoomResources::Clips& RoomResources::ClipList(List list) const {
 void RoomResources::OnEnable() {
     engine::Log::Plain(std::string("Wall extension == null ? ") +
                        (WallsExtension.empty() ? "True" : "False"));
+    std::vector<std::string> sounds;
+    for (const Templates* list : {&WrongDoors, &CenterDecorations}) {
+        for (const auto& stored : *list) {
+            if (stored) {
+                const auto paths = engine::AssetPathsIn(stored->Root(), "AudioClip");
+                sounds.insert(sounds.end(), paths.begin(), paths.end());
+            }
+        }
+    }
+    engine::AudioResources::Preload(sounds);
 }
 
 void RoomResources::Describe(engine::TypeBuilder<RoomResources> type) {

@@ -42,6 +42,9 @@ public:
     RoomResources& operator=(const RoomResources&) = delete;
     ~RoomResources() override;
 
+    // Starts decoding, in the background, the sounds of every figure and centre piece, so that
+    // the room that first shows one waits for none of them (a figure's cries took several
+    // milliseconds each to decode in that frame).
     void OnEnable() override;
     const Clips& ClipList(List list) const override;
 

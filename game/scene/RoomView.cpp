@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace doorsworth {
@@ -128,12 +129,15 @@ std::vector<engine::TextureCache::Request> RoomView::RequestsFor(const Room& roo
     if (resources == nullptr) {
         return requests;
     }
-    const int layout = room.LayoutID();
-    const auto picture = [layout](const RoomResources::Sprites& list) {
-        return layout >= 0 && static_cast<std::size_t>(layout) < list.size()
-                   ? list[static_cast<std::size_t>(layout)]
-                   : nullptr;
+    // The entry of a table, none when the table is too short (Init logs that).
+    const auto entry = [](const auto& list, int index) {
+        using T = typename std::decay_t<decltype(list)>::value_type;
+        return index >= 0 && static_cast<std::size_t>(index) < list.size()
+                   ? list[static_cast<std::size_t>(index)]
+                   : T{};
     };
+    const int layout = room.LayoutID();
+    const auto picture = [&](const RoomResources::Sprites& list) { return entry(list, layout); };
     engine::Color wallColor = engine::Color::White();
     if (room.WallColorID() >= 0 &&
         static_cast<std::size_t>(room.WallColorID()) < resources->WallColors.size()) {
@@ -160,6 +164,33 @@ std::vector<engine::TextureCache::Request> RoomView::RequestsFor(const Room& roo
         ask(frameExtensionLeft, picture(resources->FramesExtension), engine::Color::White());
         ask(frameExtensionRight, picture(resources->FramesExtension), engine::Color::White());
     }
+    // The figure behind the wrong door and the centre decoration are copies of templates: a
+    // copy made where the real one will stand, but inactive (nothing in it wakes or draws),
+    // tells which pictures they show and at what size.
+    const auto askCopy = [&](const std::shared_ptr<const engine::Template>& stored,
+                             const engine::Weak<engine::GameObject>& parent) {
+        if (!stored || !parent) {
+            return;
+        }
+        const engine::Transform& at = parent->GetTransform();
+        engine::GameObject& holder =
+            engine::GameObject::Create("RoomViewPreparing", parent->OwnerScene());
+        holder.SetActive(false);
+        holder.GetTransform().SetPosition(at.Position());
+        holder.GetTransform().SetRotation(at.Rotation());
+        holder.GetTransform().SetLocalScale(at.LossyScale());
+        stored->Instantiate(&holder);
+        for (engine::SpriteRenderer* shown :
+             holder.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+            if (auto request = shown->RequestFor(shown->sprite, shown->color)) {
+                requests.push_back(std::move(*request));
+            }
+        }
+        engine::GameObject::Destroy(holder);
+    };
+    askCopy(entry(resources->WrongDoors, room.WrongDoorID()),
+            room.GetValidDoor() == Door::Right ? leftDoorBack : rightDoorBack);
+    askCopy(entry(resources->CenterDecorations, room.CenterDecorationID()), decorations);
     return requests;
 }
 

@@ -4,6 +4,7 @@ pkg_check_modules(RENDER_TEST_SDL REQUIRED IMPORTED_TARGET sdl2)
 doorsworth_test(engine-render-tests
   SOURCES
     render/ColorImageTest.cpp
+    render/FlatSpriteTest.cpp
     render/HeadlessImageCodecTest.cpp
     render/OrthoProjectionTest.cpp
     render/SdlRenderTest.cpp

@@ -1,11 +1,11 @@
 #include "engine/audio/AudioResources.h"
 
-#include "audio/ClipDecodePool.h"
+#include "audio/ClipPreloader.h"
 #include "engine/audio/AudioDecoder.h"
 #include "engine/context/EngineContext.h"
 #include "engine/platform/Log.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -17,15 +17,13 @@ namespace engine {
 
 namespace {
 
-// What one engine context has loaded, and is loading.
+// What one engine context has loaded.
 struct AudioCache {
     std::filesystem::path root;
     std::map<std::string, std::shared_ptr<const AudioClip>> clips;
     std::map<std::string, std::shared_ptr<AudioMixer>> mixers;
-    // By the same key as `clips`; an entry moves there once its decode is taken.
-    std::map<std::string, ClipDecodePool::Result> decoding;
-    // Last: its threads stop before the results they fill go.
-    std::unique_ptr<ClipDecodePool> pool;
+    // Made at the first Preload; last, so that its thread stops before the maps go.
+    std::unique_ptr<ClipPreloader> preloader;
 };
 AudioCache& Cache() {
     return EngineContext::Current().State().Get<AudioCache>();
@@ -67,10 +65,9 @@ void AudioResources::SetRoot(std::filesystem::path root) {
 }
 
 void AudioResources::ClearCache() {
+    Cache().preloader.reset();
     Clips().clear();
     Mixers().clear();
-    // Decodes under way finish into results nobody takes.
-    Cache().decoding.clear();
 }
 
 void AudioResources::SetLocator(Locator locator) {
@@ -95,27 +92,20 @@ std::optional<std::filesystem::path> AudioResources::Locate(std::string_view kin
     return std::nullopt;
 }
 
-namespace {
-// By file, so that a root or locator change never hands out another folder's clip.
-std::string ClipKey(const std::filesystem::path& file) {
-    return file.lexically_normal().string();
-}
-} // namespace
-
 std::shared_ptr<const AudioClip> AudioResources::Clip(const std::string& path) {
     const auto file = Locate("AudioClip", path);
     if (!file) {
         Log::Error("Audio: no clip at resource path \"" + path + "\"");
         return nullptr;
     }
-    const std::string key = ClipKey(*file);
+    // By file, so that a root or locator change never hands out another folder's clip.
+    const std::string key = file->lexically_normal().string();
     if (auto it = Clips().find(key); it != Clips().end()) {
         return it->second;
     }
     std::shared_ptr<const AudioClip> clip;
-    if (auto it = Cache().decoding.find(key); it != Cache().decoding.end()) {
-        clip = it->second.get();
-        Cache().decoding.erase(it);
+    if (auto preloaded = Cache().preloader ? Cache().preloader->Take(key) : std::nullopt) {
+        clip = std::move(*preloaded);
     } else {
         clip = AudioDecoder::DecodeFile(file->string());
     }
@@ -124,34 +114,28 @@ std::shared_ptr<const AudioClip> AudioResources::Clip(const std::string& path) {
 }
 
 void AudioResources::Preload(const std::vector<std::string>& paths) {
-    AudioCache& cache = Cache();
+    std::vector<ClipPreloader::File> files;
     for (const std::string& path : paths) {
         const auto file = Locate("AudioClip", path);
-        if (!file) {
+        if (!file)
             continue;
-        }
-        const std::string key = ClipKey(*file);
-        if (cache.clips.contains(key) || cache.decoding.contains(key)) {
-            continue;
-        }
-        if (!cache.pool) {
-            cache.pool = std::make_unique<ClipDecodePool>();
-        }
-        cache.decoding.emplace(key, cache.pool->Decode(file->string()));
+        std::string key = file->lexically_normal().string();
+        const bool listed = std::any_of(files.begin(), files.end(),
+                                        [&](const ClipPreloader::File& f) { return f.key == key; });
+        const bool underWay = Cache().preloader && Cache().preloader->Holds(key);
+        if (!listed && !underWay && !Clips().contains(key))
+            files.push_back({std::move(key), *file});
     }
+    if (files.empty())
+        return;
+    AudioCache& cache = Cache();
+    if (!cache.preloader)
+        cache.preloader = std::make_unique<ClipPreloader>();
+    cache.preloader->Add(std::move(files));
 }
 
 std::size_t AudioResources::PreloadsUnfinished() {
-    AudioCache& cache = Cache();
-    for (auto it = cache.decoding.begin(); it != cache.decoding.end();) {
-        if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            ++it;
-            continue;
-        }
-        cache.clips[it->first] = it->second.get();
-        it = cache.decoding.erase(it);
-    }
-    return cache.decoding.size();
+    return Cache().preloader ? Cache().preloader->Unfinished() : 0;
 }
 
 std::shared_ptr<AudioMixer> AudioResources::Mixer(const std::string& path) {

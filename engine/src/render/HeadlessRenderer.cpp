@@ -28,6 +28,18 @@ std::shared_ptr<Texture> HeadlessRenderer::CreateTexture(const Bitmap& image) {
     return std::make_shared<HeadlessTexture>(image.Width(), image.Height());
 }
 
+std::shared_ptr<Texture> HeadlessRenderer::CreateTextureForRows(PixelSize size, bool /*opaque*/) {
+    if (size.w <= 0 || size.h <= 0)
+        return nullptr;
+    ++texturesCreated_;
+    return std::make_shared<HeadlessTexture>(size.w, size.h);
+}
+
+void HeadlessRenderer::UploadRows(Texture& /*texture*/, const Bitmap& /*image*/, int /*firstRow*/,
+                                  int rowCount) {
+    rowsUploaded_ += rowCount;
+}
+
 void HeadlessRenderer::BeginFrame(Color clearColor) {
     clearColor_ = clearColor;
     clip_.reset();

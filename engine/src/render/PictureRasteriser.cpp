@@ -36,6 +36,7 @@ PictureRasteriser::~PictureRasteriser() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
         queue_.clear();
+        added_.clear();
     }
     wake_.notify_one();
     thread_.join();
@@ -45,6 +46,19 @@ void PictureRasteriser::Replace(std::vector<Job> jobs) {
     {
         std::lock_guard lock(mutex_);
         queue_.assign(std::make_move_iterator(jobs.begin()), std::make_move_iterator(jobs.end()));
+    }
+    wake_.notify_one();
+}
+
+void PictureRasteriser::Add(Job job) {
+    {
+        std::lock_guard lock(mutex_);
+        const auto same = [&](const Job& other) {
+            return Same(other, job.sprite->Id(), job.size, job.rgb, 0.0f);
+        };
+        if ((current_ && same(*current_)) || std::any_of(added_.begin(), added_.end(), same))
+            return;
+        added_.push_back(std::move(job));
     }
     wake_.notify_one();
 }
@@ -84,18 +98,20 @@ std::optional<PictureRasteriser::Done> PictureRasteriser::Claim(std::uint64_t sp
         done_.erase(it);
         return done;
     }
-    if (auto it = std::find_if(queue_.begin(), queue_.end(), match); it != queue_.end()) {
-        Job job = std::move(*it);
-        queue_.erase(it);
-        lock.unlock();
-        return Rasterise(codec_, std::move(job));
+    for (std::deque<Job>* jobs : {&added_, &queue_}) {
+        if (auto it = std::find_if(jobs->begin(), jobs->end(), match); it != jobs->end()) {
+            Job job = std::move(*it);
+            jobs->erase(it);
+            lock.unlock();
+            return Rasterise(codec_, std::move(job));
+        }
     }
     return std::nullopt;
 }
 
 bool PictureRasteriser::Idle() {
     std::lock_guard lock(mutex_);
-    return queue_.empty() && !current_ && done_.empty();
+    return queue_.empty() && added_.empty() && !current_ && done_.empty();
 }
 
 PictureRasteriser::Done PictureRasteriser::Rasterise(ImageCodec& codec, Job job) {
@@ -112,11 +128,12 @@ PictureRasteriser::Done PictureRasteriser::Rasterise(ImageCodec& codec, Job job)
 void PictureRasteriser::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty() || !added_.empty(); });
         if (stopping_)
             return;
-        current_ = std::move(queue_.front());
-        queue_.pop_front();
+        std::deque<Job>& jobs = added_.empty() ? queue_ : added_;
+        current_ = std::move(jobs.front());
+        jobs.pop_front();
         Job job = *current_;
         lock.unlock();
         Done done = Rasterise(codec_, std::move(job));

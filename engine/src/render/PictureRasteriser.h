@@ -47,8 +47,13 @@ public:
     PictureRasteriser(const PictureRasteriser&) = delete;
     PictureRasteriser& operator=(const PictureRasteriser&) = delete;
 
-    // Replaces the jobs not started yet. Results already made stay to be taken.
+    // Replaces the jobs not started yet (but those added by Add). Results already made stay to
+    // be taken.
     void Replace(std::vector<Job> jobs);
+    // Queues one job ahead of those Replace sets, and keeps it whatever Replace does: a picture
+    // wanted at a new size while a larger one stands in for it. Nothing when the same job is
+    // queued or under way already.
+    void Add(Job job);
     // One finished job, oldest first.
     std::optional<Done> TakeDone();
     // The result of the job for this picture and colour at a size within `tolerance` (a fraction)
@@ -56,7 +61,7 @@ public:
     // queued; none when there is no such job.
     std::optional<Done> Claim(std::uint64_t spriteId, PixelSize size, std::uint32_t rgb,
                               float tolerance);
-    // No job queued, under way or finished and not taken.
+    // No job queued (by either way), under way or finished and not taken.
     bool Idle();
 
     // What the thread does with a job (also the owner's, for a job it claims before the thread
@@ -73,6 +78,7 @@ private:
     std::condition_variable wake_;
     std::condition_variable finished_;
     std::deque<Job> queue_;
+    std::deque<Job> added_;
     std::optional<Job> current_;
     std::deque<Done> done_;
     bool stopping_ = false;

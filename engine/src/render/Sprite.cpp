@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include "engine/platform/Log.h"
+#include "render/FlatPicture.h"
 
 #include <algorithm>
 #include <atomic>
@@ -56,6 +57,8 @@ std::shared_ptr<Sprite> Sprite::FromBytes(std::string name, PictureFormat format
     sprite->format_ = format;
     sprite->bytes_ = std::move(bytes);
     sprite->naturalSize_ = *size;
+    if (format == PictureFormat::Svg)
+        sprite->flatColor_ = FlatColorOfSvg(sprite->bytes_);
     sprite->id_ = g_nextId++;
     return sprite;
 }

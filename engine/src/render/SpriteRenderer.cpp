@@ -96,6 +96,13 @@ void SpriteRenderer::Draw(Renderer& renderer, TextureCache& cache,
     if (cx + reach < 0 || cy + reach < 0 || cx - reach > static_cast<float>(view.screen.w) ||
         cy - reach > static_cast<float>(view.screen.h))
         return;
+    // A picture of one colour is a filled rectangle: nothing to rasterise, keep or blend but
+    // the rectangle itself (a full-screen shade would otherwise cost a large texture and a
+    // blended copy of it every frame it fades).
+    if (sprite->FlatColor() && GetTransform().Rotation() == 0.0f) {
+        renderer.FillRect(*rect, *sprite->FlatColor() * color);
+        return;
+    }
     bool tinted = false;
     const auto texture = cache.Get(*sprite, DrawnSize(*rect), color, tinted);
     if (!texture)

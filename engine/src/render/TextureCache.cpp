@@ -59,6 +59,35 @@ TextureCache::Entry* TextureCache::Find(const Sprite& sprite, PixelSize want, st
     return nullptr;
 }
 
+TextureCache::Entry* TextureCache::Larger(const Sprite& sprite, PixelSize want) {
+    const auto found = entries_.find(sprite.Id());
+    if (found == entries_.end())
+        return nullptr;
+    Entry* best = nullptr;
+    for (Entry& e : found->second) {
+        if (e.rgb == WHITE && e.size.w >= want.w && e.size.h >= want.h &&
+            (!best || Bytes(e.size) < Bytes(best->size)))
+            best = &e;
+    }
+    return best;
+}
+
+bool TextureCache::Refreshing(const Sprite& sprite, PixelSize want) const {
+    return std::any_of(refreshing_.begin(), refreshing_.end(), [&](const Request& r) {
+        return r.sprite->Id() == sprite.Id() && Near(r.drawn.w, want.w) && Near(r.drawn.h, want.h);
+    });
+}
+
+void TextureCache::Refresh(const Sprite& sprite, PixelSize want) {
+    if (Refreshing(sprite, want))
+        return;
+    // The request holds the sprite until the thread is done with it.
+    if (!rasteriser_)
+        rasteriser_ = std::make_unique<PictureRasteriser>(codec_);
+    refreshing_.push_back({sprite.shared_from_this(), want, Color::White()});
+    rasteriser_->Add({refreshing_.back().sprite, want, WHITE});
+}
+
 bool TextureCache::Asked(const Sprite& sprite, PixelSize want, std::uint32_t rgb) const {
     return std::any_of(asked_.begin(), asked_.end(), [&](const Request& r) {
         const PixelSize asked = Wanted(*r.sprite, r.drawn);
@@ -70,7 +99,13 @@ bool TextureCache::Asked(const Sprite& sprite, PixelSize want, std::uint32_t rgb
 TextureCache::Entry* TextureCache::Keep(const Sprite& sprite, PixelSize want,
                                         const std::optional<Bitmap>& image, std::uint32_t rgb,
                                         bool tinted) {
-    std::shared_ptr<Texture> texture = image ? renderer_.CreateTexture(*image) : nullptr;
+    return KeepTexture(sprite, want, image ? renderer_.CreateTexture(*image) : nullptr, rgb,
+                       tinted);
+}
+
+TextureCache::Entry* TextureCache::KeepTexture(const Sprite& sprite, PixelSize want,
+                                               std::shared_ptr<Texture> texture, std::uint32_t rgb,
+                                               bool tinted) {
     if (!texture) {
         Log::Warning("sprite: " + sprite.Name() + " cannot be drawn; it will be skipped");
         sprite.MarkBroken();
@@ -107,6 +142,9 @@ std::shared_ptr<Texture> TextureCache::Get(const Sprite& sprite, PixelSize drawn
         return nullptr;
     if (drawn.w < 1 || drawn.h < 1)
         return nullptr;
+    // A picture of this sprite half copied in: wanted now, so all of it at once.
+    if (upload_ && upload_->sprite->Id() == sprite.Id())
+        ContinueUpload(static_cast<std::size_t>(-1));
     const PixelSize want = Wanted(sprite, drawn);
     // A picture prepared in its colour, ready or on its way.
     const std::uint32_t rgb = sprite.Format() == PictureFormat::Svg ? Rgb(tint) : WHITE;
@@ -128,6 +166,13 @@ std::shared_ptr<Texture> TextureCache::Get(const Sprite& sprite, PixelSize drawn
     if (Entry* e = Find(sprite, want, WHITE)) {
         e->lastUsed = frame_;
         return e->texture;
+    }
+    if (sprite.Format() == PictureFormat::Svg && !Asked(sprite, want, WHITE)) {
+        if (Entry* larger = Larger(sprite, want)) {
+            Refresh(sprite, want);
+            larger->lastUsed = frame_;
+            return larger->texture;
+        }
     }
     std::optional<PictureRasteriser::Done> done;
     if (rasteriser_)
@@ -177,7 +222,7 @@ void TextureCache::Prepare(const std::vector<Request>& requests) {
 }
 
 bool TextureCache::PreparedAll() const {
-    if (rasteriser_ && !rasteriser_->Idle())
+    if (upload_ || (rasteriser_ && !rasteriser_->Idle()))
         return false;
     return std::all_of(asked_.begin(), asked_.end(), [this](const Request& r) {
         const auto found = entries_.find(r.sprite->Id());
@@ -187,20 +232,55 @@ bool TextureCache::PreparedAll() const {
     });
 }
 
+void TextureCache::StartUpload(Upload upload, std::optional<Bitmap> decoded) {
+    ++rasterisations_;
+    if (decoded)
+        upload.texture = renderer_.CreateTextureForRows(upload.size, decoded->Opaque());
+    if (!upload.texture) {
+        Keep(*upload.sprite, upload.size, decoded, upload.rgb, upload.tinted);
+        return;
+    }
+    upload.image = std::move(*decoded);
+    upload_ = std::move(upload);
+}
+
+void TextureCache::ContinueUpload(std::size_t bytes) {
+    if (!upload_)
+        return;
+    Upload& up = *upload_;
+    const int height = up.image.Height();
+    const std::size_t pitch = static_cast<std::size_t>(up.image.Pitch());
+    const int rows = static_cast<int>(std::clamp<std::size_t>(
+        bytes / std::max<std::size_t>(pitch, 1), 1, static_cast<std::size_t>(height - up.nextRow)));
+    renderer_.UploadRows(*up.texture, up.image, up.nextRow, rows);
+    up.nextRow += rows;
+    if (up.nextRow < height)
+        return;
+    Upload finished = std::move(up);
+    upload_.reset();
+    KeepTexture(*finished.sprite, finished.size, std::move(finished.texture), finished.rgb,
+                finished.tinted);
+}
+
 void TextureCache::EndFrame() {
-    // One upload a frame: a full-screen picture is a copy of several megabytes.
-    if (rasteriser_) {
+    // A band of rows a frame: a full-screen picture is a copy of several megabytes.
+    if (rasteriser_ && !upload_) {
         if (auto done = rasteriser_->TakeDone()) {
             const Sprite& sprite = *done->job.sprite;
             const std::uint32_t rgb = done->job.rgb;
-            const bool stillAsked = Asked(sprite, done->job.size, rgb);
+            const bool refreshed = rgb == WHITE && Refreshing(sprite, done->job.size);
+            if (refreshed)
+                std::erase_if(refreshing_, [&](const Request& r) {
+                    return r.sprite->Id() == sprite.Id() && r.drawn == done->job.size;
+                });
+            const bool stillAsked = refreshed || Asked(sprite, done->job.size, rgb);
             if (stillAsked && !sprite.Broken() &&
-                !Find(sprite, done->job.size, done->tinted ? rgb : WHITE)) {
-                ++rasterisations_;
-                Keep(sprite, done->job.size, done->image, rgb, done->tinted);
-            }
+                !Find(sprite, done->job.size, done->tinted ? rgb : WHITE))
+                StartUpload(Upload{done->job.sprite, done->job.size, rgb, done->tinted, {}, {}, 0},
+                            std::move(done->image));
         }
     }
+    ContinueUpload(UPLOAD_BYTES_PER_FRAME);
     const std::int64_t thisFrame = frame_++;
     const auto idle = [&](const Entry& e) { return !e.prepared && e.lastUsed != thisFrame; };
     for (auto it = entries_.begin(); it != entries_.end();) {
@@ -210,27 +290,33 @@ void TextureCache::EndFrame() {
         });
         it = kept.empty() ? entries_.erase(it) : std::next(it);
     }
-    // Over budget: drop the textures unused for longest, never one drawn this frame or
-    // prepared for what comes next.
+    // Over budget: drop the largest unused textures first, the one unused for longest among
+    // equals, never one drawn this frame or prepared for what comes next. A whole layer no
+    // longer drawn (the room left behind) weighs as much as dozens of small pictures, and it is
+    // the small ones (a door's frames, a figure) that come back soon.
     std::size_t unused = 0;
     for (const auto& [id, kept] : entries_)
         for (const Entry& e : kept)
             if (idle(e))
                 unused += Bytes(e.size);
+    const auto sooner = [](const Entry& a, const Entry& b) {
+        const std::size_t aBytes = Bytes(a.size);
+        const std::size_t bBytes = Bytes(b.size);
+        return aBytes != bBytes ? aBytes > bBytes : a.lastUsed < b.lastUsed;
+    };
     while (unused > UNUSED_BYTES_BUDGET) {
-        std::vector<Entry>* oldestList = nullptr;
-        std::size_t oldest = 0;
+        std::vector<Entry>* firstList = nullptr;
+        std::size_t first = 0;
         for (auto& [id, kept] : entries_)
             for (std::size_t i = 0; i < kept.size(); ++i)
-                if (idle(kept[i]) &&
-                    (!oldestList || kept[i].lastUsed < (*oldestList)[oldest].lastUsed)) {
-                    oldestList = &kept;
-                    oldest = i;
+                if (idle(kept[i]) && (!firstList || sooner(kept[i], (*firstList)[first]))) {
+                    firstList = &kept;
+                    first = i;
                 }
-        if (!oldestList)
+        if (!firstList)
             break;
-        unused -= Bytes((*oldestList)[oldest].size);
-        oldestList->erase(oldestList->begin() + static_cast<std::ptrdiff_t>(oldest));
+        unused -= Bytes((*firstList)[first].size);
+        firstList->erase(firstList->begin() + static_cast<std::ptrdiff_t>(first));
     }
     std::erase_if(entries_, [](const auto& entry) { return entry.second.empty(); });
 }
@@ -246,6 +332,8 @@ std::size_t TextureCache::BytesKept() const {
 void TextureCache::Clear() {
     entries_.clear();
     asked_.clear();
+    refreshing_.clear();
+    upload_.reset();
     if (rasteriser_) {
         rasteriser_->Replace({});
         while (rasteriser_->TakeDone()) {

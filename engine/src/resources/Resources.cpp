@@ -1,9 +1,8 @@
 #include "engine/resources/Resources.h"
 
 #include "engine/context/EngineContext.h"
-#include "engine/data/ComponentType.h"
 #include "engine/data/DataReader.h"
-#include "engine/data/ObjectData.h"
+#include "engine/data/ObjectAssets.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Template.h"
@@ -15,7 +14,6 @@
 #include <set>
 #include <sstream>
 #include <system_error>
-#include <variant>
 
 namespace engine {
 
@@ -90,25 +88,6 @@ void AddBuiltInLoaders(LoaderTable& loaders) {
 std::map<std::string, Resources::Preloader, std::less<>>& Preloaders() {
     static std::map<std::string, Resources::Preloader, std::less<>> preloaders;
     return preloaders;
-}
-
-void GatherAssets(const ObjectData& object, std::map<std::string, std::vector<std::string>>& out) {
-    for (const ComponentData& component : object.components) {
-        for (const FieldData& field : component.fields) {
-            if (field.info == nullptr || field.info->assetKind.empty()) {
-                continue;
-            }
-            std::vector<std::string>& paths = out[field.info->assetKind];
-            if (const auto* path = std::get_if<std::string>(&field.value)) {
-                paths.push_back(*path);
-            } else if (const auto* list = std::get_if<std::vector<std::string>>(&field.value)) {
-                paths.insert(paths.end(), list->begin(), list->end());
-            }
-        }
-    }
-    for (const ObjectData& child : object.children) {
-        GatherAssets(child, out);
-    }
 }
 
 LoaderTable& Loaders() {
@@ -291,10 +270,12 @@ void Resources::Preload(std::string_view kind, const std::vector<std::string>& p
 }
 
 void Resources::PreloadAssetsOf(const ObjectData& object) {
-    std::map<std::string, std::vector<std::string>> assets;
-    GatherAssets(object, assets);
-    for (const auto& [kind, paths] : assets) {
-        Preload(kind, paths);
+    for (const auto& [kind, preload] : Preloaders()) {
+        if (preload) {
+            if (std::vector<std::string> paths = AssetPathsIn(object, kind); !paths.empty()) {
+                preload(paths);
+            }
+        }
     }
 }
 

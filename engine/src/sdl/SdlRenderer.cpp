@@ -3,11 +3,14 @@
 #include "engine/platform/Log.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "sdl/SdlWindowRenderer.h"
+#include "sdl/SurfaceBlend.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine::sdl {
 
@@ -136,8 +139,13 @@ SDL_FRect ToSdl(const RectF& r) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
-    if (!renderer_)
+    if (!renderer_) {
         Log::Error("render: no SDL renderer given; nothing will be drawn");
+        return;
+    }
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
+                std::string_view(info.name) == "software";
 }
 
 SdlRenderer::SdlRenderer(PixelSize offscreenSize) : owned_(true) {
@@ -146,6 +154,7 @@ SdlRenderer::SdlRenderer(PixelSize offscreenSize) : owned_(true) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_)
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    software_ = renderer_ != nullptr;
     if (!renderer_)
         Log::Error(std::string("render: cannot make an offscreen renderer: ") + SDL_GetError());
 }
@@ -186,6 +195,32 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Bitmap& image) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return std::make_shared<SdlTexture>(texture, image.Width(), image.Height(), image.Opaque(),
                                         alive_);
+}
+
+std::shared_ptr<Texture> SdlRenderer::CreateTextureForRows(PixelSize size, bool opaque) {
+    if (!renderer_ || size.w <= 0 || size.h <= 0)
+        return nullptr;
+    // The format SDL picks for our pictures (RGBA bytes), so a band is copied, not converted.
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, size.w, size.h);
+    if (!texture) {
+        Log::Warning(std::string("render: cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return std::make_shared<SdlTexture>(texture, size.w, size.h, opaque, alive_);
+}
+
+void SdlRenderer::UploadRows(Texture& texture, const Bitmap& image, int firstRow, int rowCount) {
+    auto& picture = static_cast<SdlTexture&>(texture);
+    if (!renderer_ || image.Width() != picture.Width() || image.Height() != picture.Height() ||
+        firstRow < 0 || rowCount <= 0 || firstRow + rowCount > image.Height())
+        return;
+    const SDL_Rect band{0, firstRow, image.Width(), rowCount};
+    if (SDL_UpdateTexture(picture.Native(), &band,
+                          image.Data() + static_cast<std::ptrdiff_t>(firstRow) * image.Pitch(),
+                          image.Pitch()) != 0)
+        Log::Warning(std::string("render: cannot fill a texture: ") + SDL_GetError());
 }
 
 void SdlRenderer::BeginFrame(Color c) {
@@ -245,8 +280,63 @@ void SdlRenderer::Draw(const TextureDraw& draw) {
     }
 }
 
+SDL_Surface* SdlRenderer::SoftwareTarget() const {
+    if (!software_ || SDL_GetRenderTarget(renderer_) != nullptr)
+        return nullptr;
+    // Only where output pixels are surface pixels: no scale, logical size or viewport offset.
+    float sx = 0.0f;
+    float sy = 0.0f;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    int lw = 0;
+    int lh = 0;
+    SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+    if (sx != 1.0f || sy != 1.0f || lw != 0 || lh != 0)
+        return nullptr;
+    SDL_Surface* target = surface_;
+    if (!owned_) {
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        target = window ? SDL_GetWindowSurface(window) : nullptr;
+    }
+    const PixelSize output = OutputSize();
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    if (!target || target->w != output.w || target->h != output.h || viewport.x != 0 ||
+        viewport.y != 0 || viewport.w != output.w || viewport.h != output.h)
+        return nullptr;
+    return target;
+}
+
+bool SdlRenderer::BlendFillDirectly(const RectF& rect, Color c) {
+    // SDL's queue must have drawn everything below first.
+    if (SDL_RenderFlush(renderer_) != 0)
+        return false;
+    SDL_Surface* target = SoftwareTarget();
+    if (!target)
+        return false;
+    // Whole pixels as SDL's software renderer takes them: truncated, at least one wide.
+    SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y),
+                  std::max(static_cast<int>(rect.w), 1), std::max(static_cast<int>(rect.h), 1)};
+    SDL_Rect bounds{0, 0, target->w, target->h};
+    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer_, &clip);
+        if (!SDL_IntersectRect(&bounds, &clip, &bounds))
+            return true;
+    }
+    if (!SDL_IntersectRect(&area, &bounds, &area))
+        return true;
+    return BlendFillSurface(
+        *target, area,
+        SDL_Color{Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)});
+}
+
 void SdlRenderer::FillRect(const RectF& rect, Color c) {
     if (!renderer_)
+        return;
+    // A translucent rectangle over much of the frame (a fade, a backdrop) is the software
+    // renderer's slowest draw: it is blended here instead, to the same pixels.
+    if (c.a < 1.0f && c.a > 0.0f && software_ && rect.w * rect.h >= DIRECT_BLEND_AREA &&
+        BlendFillDirectly(rect, c))
         return;
     SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),

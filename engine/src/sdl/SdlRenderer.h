@@ -24,6 +24,8 @@ public:
 
     PixelSize OutputSize() const override;
     std::shared_ptr<Texture> CreateTexture(const Bitmap& image) override;
+    std::shared_ptr<Texture> CreateTextureForRows(PixelSize size, bool opaque) override;
+    void UploadRows(Texture& texture, const Bitmap& image, int firstRow, int rowCount) override;
     void BeginFrame(Color clearColor) override;
     void Draw(const TextureDraw& draw) override;
     void FillRect(const RectF& rect, Color color) override;
@@ -32,7 +34,17 @@ public:
     Bitmap ReadPixels() override;
 
 private:
+    // Below this many pixels SDL's own blend is as quick as leaving its draw queue.
+    static constexpr float DIRECT_BLEND_AREA = 64.0f * 64.0f;
+
+    // The surface SDL's software renderer draws this frame into, when output pixels are its
+    // pixels; none for other renderers, render targets, scaled or offset output.
+    SDL_Surface* SoftwareTarget() const;
+    // Blends a translucent rectangle straight into that surface; false when it cannot.
+    bool BlendFillDirectly(const RectF& rect, Color c);
+
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;
     SDL_Surface* surface_ = nullptr; // offscreen target, owned
     bool owned_ = false;
     // Expires when this renderer goes; its textures check it before freeing themselves.

@@ -34,6 +34,17 @@ public:
         }
         return texture;
     }
+    std::shared_ptr<engine::Texture> CreateTextureForRows(engine::PixelSize size,
+                                                          bool opaque) override {
+        return inner_->CreateTextureForRows(size, opaque);
+    }
+    void UploadRows(engine::Texture& texture, const engine::Bitmap& image, int firstRow,
+                    int rowCount) override {
+        if (recording && firstRow == 0) {
+            pictures[&texture] = image;
+        }
+        inner_->UploadRows(texture, image, firstRow, rowCount);
+    }
     void BeginFrame(engine::Color c) override {
         if (recording) {
             ops.clear();

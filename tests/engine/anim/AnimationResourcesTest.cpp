@@ -74,47 +74,33 @@ TEST_F(MediaResourcesTest, MissingAndBrokenFilesGiveNothingAndALogLine) {
               (std::vector<std::string>{"Master", "Music", "SFX"}));
 }
 
-// Decodes started ahead give the clip a later Clip() gives, decoded once: taken when the decode
-// is done, waited for when it is not, a damaged file still null and told once, and a cache
-// cleared under way still serves its paths afresh.
-TEST_F(MediaResourcesTest, PreloadedClipsAreTheClipsAPathGivesDecodedOnce) {
+// Sounds decoded ahead on their own thread are the same clips a later Clip() would give: one
+// object per path, broken and missing files still nothing and a log line; the cache may be
+// cleared while they decode.
+TEST_F(MediaResourcesTest, PreloadedClipsAreTheClipsOfTheirPaths) {
     InstallSdlWavDecoder();
     AudioResources::Preload({"Audio/Creak", "Audio/Garbage", "Audio/Nope", "Audio/Creak"});
-    // A path that names nothing is left for Clip() to tell.
-    EXPECT_EQ(logged.find("Audio/Nope"), std::string::npos);
-    EXPECT_LE(AudioResources::PreloadsUnfinished(), 2u);
-    auto creak = AudioResources::Clip("Audio/Creak"); // waits for its decode if need be
+    auto creak = AudioResources::Clip("Audio/Creak");
     ASSERT_TRUE(creak) << logged;
     EXPECT_NEAR(creak->Length(), 0.1f, 0.001f);
+    EXPECT_EQ(AudioResources::Clip("Audio/Creak"), creak);
+    EXPECT_FALSE(AudioResources::Clip("Audio/Garbage"));
+    EXPECT_FALSE(AudioResources::Clip("Audio/Nope"));
+    EXPECT_NE(logged.find("Audio/Garbage"), std::string::npos);
+    EXPECT_NE(logged.find("Audio/Nope"), std::string::npos);
+    // What a loading screen watches: the decodes still to finish, none once all are done, and
+    // none for paths already loaded.
     for (int i = 0; i < 2000 && AudioResources::PreloadsUnfinished() > 0; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(AudioResources::PreloadsUnfinished(), 0u);
-    EXPECT_FALSE(AudioResources::Clip("Audio/Garbage"));
-    const auto garbageLines = [this] {
-        std::size_t n = 0;
-        for (std::size_t at = logged.find("Garbage"); at != std::string::npos;
-             at = logged.find("Garbage", at + 1)) {
-            ++n;
-        }
-        return n;
-    };
-    const std::size_t told = garbageLines();
-    EXPECT_GE(told, 1u);
-    EXPECT_FALSE(AudioResources::Clip("Audio/Garbage"));
-    EXPECT_EQ(garbageLines(), told);
-    // Loaded: preloading again decodes nothing.
     AudioResources::Preload({"Audio/Creak"});
     EXPECT_EQ(AudioResources::PreloadsUnfinished(), 0u);
-    EXPECT_EQ(AudioResources::Clip("Audio/Creak"), creak);
 
     AudioResources::ClearCache();
     AudioResources::Preload({"Audio/Creak"});
     AudioResources::ClearCache();
-    auto again = AudioResources::Clip("Audio/Creak");
-    ASSERT_TRUE(again);
-    EXPECT_NE(again, creak);
-    EXPECT_EQ(again->Frames(), creak->Frames());
+    EXPECT_NE(AudioResources::Clip("Audio/Creak"), creak) << "decoded again after the clear";
 }
 
 } // namespace

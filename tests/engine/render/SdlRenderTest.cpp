@@ -1,15 +1,20 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "sdl/SurfaceBlend.h"
 #include "support/TempPath.h"
 
 #include "engine/platform/Log.h"
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace engine {
 
@@ -275,6 +280,122 @@ TEST(SdlRendererTest, APictureWithItsTintMultipliedInDrawsTheSamePixels) {
         EXPECT_FALSE(tinted);
     }
     ImageCodec::SetCurrent(nullptr);
+}
+
+TEST(SdlRendererTest, TranslucentRectanglesBlendToTheSamePixelsAsSdlsOwnSoftwareRenderer) {
+    constexpr int W = 160;
+    constexpr int H = 90;
+    // A frame with every level of every channel somewhere in it.
+    Bitmap picture(W, H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            picture.Set(x, y,
+                        Color::FromBytes(static_cast<std::uint8_t>(x * 37 + y * 11),
+                                         static_cast<std::uint8_t>(x * 3 + y * 101),
+                                         static_cast<std::uint8_t>(x * y + 7)));
+    struct Case {
+        const char* what;
+        RectF rect;
+        Color color;
+        std::optional<RectF> clip;
+    };
+    const Case cases[] = {
+        {"the whole frame, half dark", {0, 0, W, H}, {0.043f, 0.031f, 0.078f, 0.5f}, {}},
+        {"a fade beyond every edge",
+         {-40.5f, -20.25f, 300.0f, 200.0f},
+         {0.1f, 0.2f, 0.3f, 0.93f},
+         {}},
+        {"fractional edges", {10.7f, 5.2f, 120.6f, 70.9f}, {1.0f, 1.0f, 1.0f, 0.02f}, {}},
+        {"clipped", {0, 0, W, H}, {0.9f, 0.1f, 0.5f, 0.7f}, RectF{20, 10, 100, 50}},
+        {"off screen", {W + 5.0f, 0, 100, 100}, {0, 0, 0, 0.5f}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto ours = CreateOffscreenSdlRenderer({W, H});
+        ASSERT_TRUE(ours);
+        const auto texture = ours->CreateTexture(picture);
+        ours->BeginFrame(Color::Black());
+        TextureDraw draw;
+        draw.texture = texture.get();
+        draw.dest = {0, 0, W, H};
+        ours->Draw(draw);
+        ours->SetClip(c.clip);
+        ours->FillRect(c.rect, c.color);
+        const Bitmap got = ours->ReadPixels();
+
+        // SDL alone: the same picture, clip and rectangle through its software renderer.
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_TRUE(sdl);
+        SDL_Surface* source =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.Data()), W, H, 32,
+                                               picture.Pitch(), SDL_PIXELFORMAT_RGBA32);
+        SDL_Texture* sdlTexture = SDL_CreateTextureFromSurface(sdl, source);
+        SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(sdl, sdlTexture, nullptr, nullptr);
+        if (c.clip) {
+            const SDL_Rect clip{static_cast<int>(c.clip->x), static_cast<int>(c.clip->y),
+                                static_cast<int>(c.clip->w), static_cast<int>(c.clip->h)};
+            SDL_RenderSetClipRect(sdl, &clip);
+        }
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(sdl, Color::ToByte(c.color.r), Color::ToByte(c.color.g),
+                               Color::ToByte(c.color.b), Color::ToByte(c.color.a));
+        const SDL_FRect rect{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
+        SDL_RenderFillRectF(sdl, &rect);
+        Bitmap want(W, H);
+        SDL_RenderSetClipRect(sdl, nullptr);
+        ASSERT_EQ(
+            SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, want.Data(), want.Pitch()),
+            0);
+        SDL_DestroyTexture(sdlTexture);
+        SDL_FreeSurface(source);
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+
+        ASSERT_EQ(got.Width(), W);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                ASSERT_EQ(got.At(x, y), want.At(x, y)) << x << ", " << y;
+        ours->EndFrame();
+    }
+}
+
+// The same over every 32-bit layout a window surface may have, alpha stored or not.
+TEST(SdlRendererTest, BlendingInPlaceMatchesSdlInEveryFourByteLayout) {
+    constexpr int W = 37; // not a multiple of four pixels
+    constexpr int H = 5;
+    for (const Uint32 format :
+         {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ABGR8888,
+          SDL_PIXELFORMAT_BGRX8888, SDL_PIXELFORMAT_RGBA8888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, format);
+        SDL_Surface* sdls = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, format);
+        ASSERT_TRUE(ours && sdls);
+        for (int i = 0; i < W * H; ++i) {
+            static_cast<Uint32*>(ours->pixels)[i] = 0x9E3779B9u * static_cast<Uint32>(i + 1);
+        }
+        std::memcpy(sdls->pixels, ours->pixels, static_cast<std::size_t>(W * H * 4));
+        const SDL_Color color{200, 30, 140, 77};
+        ASSERT_TRUE(sdl::BlendFillSurface(*ours, {1, 1, W - 2, H - 2}, color));
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdls);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        const SDL_Rect area{1, 1, W - 2, H - 2};
+        SDL_RenderFillRect(renderer, &area);
+        SDL_RenderFlush(renderer);
+        const Uint32 channels =
+            ours->format->Rmask | ours->format->Gmask | ours->format->Bmask | ours->format->Amask;
+        for (int i = 0; i < W * H; ++i) {
+            const Uint32 got = static_cast<Uint32*>(ours->pixels)[i];
+            const Uint32 want = static_cast<Uint32*>(sdls->pixels)[i];
+            ASSERT_EQ(got & channels, want & channels) << "pixel " << i;
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(sdls);
+    }
 }
 
 TEST(SdlRendererTest, TexturesMayOutliveTheirRenderer) {

@@ -57,6 +57,28 @@ TEST_F(TextureCacheTest, SvgIsRasterisedAgainOnlyWhenTheDrawnSizeChangesNotably)
     EXPECT_EQ(cache_.Rasterisations(), 2);
 }
 
+// A door swinging open draws its picture narrower every frame: the wider texture stands in at
+// once, scaled down, and the narrower one is made in the background (whatever is prepared
+// meanwhile) and drawn from then on.
+TEST_F(TextureCacheTest, DrawnNotablySmallerTheLargerTextureStandsInUntilItsOwnIsMade) {
+    auto door = SvgSprite(320, 540);
+    const auto wide = cache_.Get(*door, {320, 540});
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(cache_.Get(*door, {200, 540}), wide) << "no rasterising in this frame";
+    EXPECT_EQ(cache_.Rasterisations(), 1);
+    cache_.Prepare({{SvgSprite(64, 64), {64, 64}, Color::White()}}); // the next room's
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    std::shared_ptr<Texture> narrow = wide;
+    while (narrow == wide && std::chrono::steady_clock::now() < giveUp) {
+        cache_.EndFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        narrow = cache_.Get(*door, {200, 540});
+    }
+    ASSERT_TRUE(narrow);
+    EXPECT_EQ(narrow->Width(), 200);
+    EXPECT_EQ(cache_.Get(*door, {320, 540}), wide);
+}
+
 TEST_F(TextureCacheTest, PngHasOneTextureAtItsOwnSize) {
     std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
                                      'I',  'H', 'D', 'R', 0,    0,    0,    32,   0, 0, 0, 16};
@@ -108,20 +130,36 @@ TEST_F(TextureCacheTest, UnusedTexturesAreDroppedAfterAWhile) {
     EXPECT_EQ(cache_.Rasterisations(), 2);
 }
 
-TEST_F(TextureCacheTest, UnusedTexturesBeyondTheBudgetGoOldestFirst) {
-    // Each texture 2048 x 2048 x 4 = 16 MiB: one unused fits in the budget.
-    std::vector<std::shared_ptr<Sprite>> sprites;
-    for (int i = 0; i < 5; ++i) {
-        sprites.push_back(SvgSprite(2048, 2048));
-        cache_.Get(*sprites.back(), {2048, 2048});
+// Over the unused budget the largest go first (the oldest among equals): a layer no longer
+// drawn goes before the small pictures that come back, however long ago those were drawn.
+TEST_F(TextureCacheTest, UnusedTexturesBeyondTheBudgetGoLargestFirst) {
+    constexpr std::size_t MIB = std::size_t{1} << 20;
+    std::vector<std::shared_ptr<Sprite>> small;
+    std::vector<std::shared_ptr<Sprite>> large;
+    const auto drawOneFrame = [this](const Sprite& sprite, PixelSize size) {
+        cache_.Get(sprite, size);
         cache_.EndFrame();
+    };
+    for (int i = 0; i < 4; ++i) { // 1 MiB each, drawn first
+        small.push_back(SvgSprite(512, 512));
+        drawOneFrame(*small.back(), {512, 512});
     }
-    EXPECT_LE(cache_.BytesKept(), TextureCache::UNUSED_BYTES_BUDGET + (std::size_t{16} << 20));
-    // The newest stay; the first ones were dropped and come back rasterised again.
+    const int largeCount =
+        static_cast<int>((TextureCache::UNUSED_BYTES_BUDGET - 4 * MIB) / (4 * MIB)) + 1;
+    for (int i = 0; i < largeCount; ++i) { // 4 MiB each: together with the small ones one too many
+        large.push_back(SvgSprite(1024, 1024));
+        drawOneFrame(*large.back(), {1024, 1024});
+    }
+    cache_.EndFrame(); // nothing drawn: all of them unused
+    EXPECT_LE(cache_.BytesKept(), TextureCache::UNUSED_BYTES_BUDGET);
+
     const int before = cache_.Rasterisations();
-    cache_.Get(*sprites[4], {2048, 2048});
+    for (const auto& sprite : small)
+        cache_.Get(*sprite, {512, 512});
+    for (std::size_t i = 1; i < large.size(); ++i)
+        cache_.Get(*large[i], {1024, 1024});
     EXPECT_EQ(cache_.Rasterisations(), before);
-    cache_.Get(*sprites[0], {2048, 2048});
+    cache_.Get(*large.front(), {1024, 1024});
     EXPECT_EQ(cache_.Rasterisations(), before + 1);
 }
 
@@ -191,6 +229,32 @@ TEST_F(TextureCacheTest, APictureDrawnBeforeItIsReadyIsMadeOnce) {
     EndFramesUntilPrepared(cache_);
     EXPECT_EQ(cache_.Rasterisations(), 4);
     EXPECT_EQ(cache_.TexturesKept(), 4u);
+}
+
+// A prepared full-screen picture goes into its texture a band a frame, not in one long frame;
+// drawn when it is half in, the rest is copied at once and nothing is rasterised again.
+TEST_F(TextureCacheTest, APreparedPictureIsCopiedInABandAFrameAndAtOnceWhenDrawn) {
+    const auto wall = SvgSprite(1920, 1080);
+    cache_.Prepare({{wall, {1920, 1080}, Color::White()}});
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (renderer_.RowsUploaded() == 0 && std::chrono::steady_clock::now() < giveUp) {
+        cache_.EndFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const long long band =
+        static_cast<long long>(TextureCache::UPLOAD_BYTES_PER_FRAME / (1920 * 4));
+    ASSERT_EQ(renderer_.RowsUploaded(), band);
+    cache_.EndFrame();
+    EXPECT_EQ(renderer_.RowsUploaded(), 2 * band);
+    EXPECT_FALSE(cache_.PreparedAll());
+    EXPECT_EQ(cache_.TexturesKept(), 0u) << "not drawn before it is all in";
+
+    const auto texture = cache_.Get(*wall, {1920, 1080});
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 1920);
+    EXPECT_EQ(renderer_.RowsUploaded(), 1080);
+    EXPECT_EQ(cache_.Rasterisations(), 1);
+    EXPECT_TRUE(cache_.PreparedAll());
 }
 
 TEST(SpriteTest, LoadRejectsMissingAndForeignFiles) {

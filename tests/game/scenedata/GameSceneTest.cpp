@@ -24,6 +24,10 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/HeadlessFontBackend.h"
+#include "engine/render/HeadlessImageCodec.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/render/RenderHost.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -38,13 +42,17 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <regex>
 #include <set>
+#include <span>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace doorsworth {
@@ -249,6 +257,74 @@ TEST_F(GameSceneTest, WalkingThroughEitherValidDoorReachesTheNextRoomAndTheRoomC
     EXPECT_EQ(recorder->Count("OnDoorOpen"), static_cast<std::size_t>(rooms));
     EXPECT_GE(recorder->Count("OnDidozFootstep"), static_cast<std::size_t>(rooms));
     EXPECT_EQ(recorder->Count("OnCurrentRoomTransitionCompleted"), static_cast<std::size_t>(rooms));
+}
+
+// Pictures decoded on the thread that draws; the others were prepared in the background.
+class DrawThreadDecodes : public engine::HeadlessImageCodec {
+public:
+    std::optional<engine::Bitmap> Decode(std::span<const std::uint8_t> bytes,
+                                         engine::PictureFormat format,
+                                         engine::PixelSize size) override {
+        if (std::this_thread::get_id() == drawThread) {
+            const std::lock_guard lock(mutex);
+            decoded.insert(bytes.data());
+        }
+        return HeadlessImageCodec::Decode(bytes, format, size);
+    }
+    void Clear() {
+        const std::lock_guard lock(mutex);
+        decoded.clear();
+    }
+    bool Decoded(const engine::Sprite& sprite) {
+        const std::lock_guard lock(mutex);
+        return decoded.count(sprite.Bytes().data()) > 0;
+    }
+
+    const std::thread::id drawThread = std::this_thread::get_id();
+    std::mutex mutex;
+    std::set<const std::uint8_t*> decoded;
+};
+
+// The room behind the right door is made ready while the player stands in the one before it:
+// walking in draws its walls, its figure and its centre piece without rasterising any of them.
+TEST_F(GameSceneTest, TheNextRoomIsDrawnFromPicturesPreparedBeforeTheDoorOpens) {
+    auto counting = std::make_unique<DrawThreadDecodes>();
+    DrawThreadDecodes& codec = *counting;
+    engine::RenderHost host(std::make_unique<engine::HeadlessRenderer>(), std::move(counting),
+                            std::make_unique<engine::HeadlessFontBackend>());
+    harness->SetRender(true);
+    Load();
+    for (int room = 0; room < 3; ++room) {
+        SCOPED_TRACE("room " + std::to_string(room + 1));
+        // Time for the background thread, one upload a frame.
+        for (int i = 0; i < 600 && !host.System().Textures().PreparedAll(); ++i) {
+            harness->Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(host.System().Textures().PreparedAll());
+        codec.Clear();
+        Choose(ValidDoor());
+        harness->Step(DOOR_FRAMES);
+        ASSERT_EQ(CurrentRoomID(), room + 1);
+        std::vector<const engine::SpriteRenderer*> shown;
+        for (const char* part : {"Floor", "Wall", "Frame"}) {
+            shown.push_back(Part(std::string("Rooms/ManorRoom/") + part)
+                                .GetComponent<engine::SpriteRenderer>());
+        }
+        for (const char* holder : {"LeftDoorBack", "RightDoorBack", "Decorations"}) {
+            for (const auto* r : Part(std::string("Rooms/ManorRoom/") + holder)
+                                     .GetComponentsInChildren<engine::SpriteRenderer>()) {
+                shown.push_back(r);
+            }
+        }
+        ASSERT_EQ(shown.size(), 5u) << "the walls, the figure and the centre piece";
+        for (const engine::SpriteRenderer* r : shown) {
+            ASSERT_NE(r, nullptr);
+            if (r->sprite) {
+                EXPECT_FALSE(codec.Decoded(*r->sprite)) << r->sprite->Name() << " made late";
+            }
+        }
+    }
 }
 
 // Every frame of a walk through a door, and of the drop back to the floor's first room after a

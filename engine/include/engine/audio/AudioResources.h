@@ -21,13 +21,15 @@ namespace engine {
 // not read again.
 class AudioResources {
 public:
+    // Decoded on first use and kept; a clip being preloaded is waited for (or decoded here when
+    // its turn has not come).
     static std::shared_ptr<const AudioClip> Clip(const std::string& path);
-    // Starts decoding, on threads of their own, the clips of these paths that are neither loaded
-    // nor on their way, so that a later Clip() finds them ready or waits only for the rest of
-    // their decode. Paths that name no file are left for Clip() to report.
+    // Starts decoding these clips on a thread of their own, so that a later Clip() finds them
+    // ready: the sounds a scene may play, decoded while it starts (or while a loading screen
+    // holds it back) rather than in the frame that first plays them. Paths already loaded, on
+    // their way or unknown are skipped (Clip logs those).
     static void Preload(const std::vector<std::string>& paths);
-    // Clips started by Preload whose decode has not finished yet (those finished join the cache
-    // here).
+    // Clips asked for by Preload whose decode has not finished yet.
     static std::size_t PreloadsUnfinished();
     static std::shared_ptr<AudioMixer> Mixer(const std::string& path);
 

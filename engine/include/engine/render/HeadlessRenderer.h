@@ -25,6 +25,8 @@ public:
     void SetOutputSize(PixelSize output) { output_ = output; }
 
     std::shared_ptr<Texture> CreateTexture(const Bitmap& image) override;
+    std::shared_ptr<Texture> CreateTextureForRows(PixelSize size, bool opaque) override;
+    void UploadRows(Texture& texture, const Bitmap& image, int firstRow, int rowCount) override;
     void BeginFrame(Color clearColor) override;
     void Draw(const TextureDraw& draw) override;
     void FillRect(const RectF& rect, Color color) override;
@@ -36,6 +38,8 @@ public:
     // The calls of the frame being drawn, or of the last finished one once EndFrame ran.
     const std::vector<Call>& Calls() const { return calls_; }
     int TexturesCreated() const { return texturesCreated_; }
+    // Rows copied into textures made for rows.
+    long long RowsUploaded() const { return rowsUploaded_; }
     int FramesDrawn() const { return framesDrawn_; }
 
 private:
@@ -44,6 +48,7 @@ private:
     std::optional<RectF> clip_;
     std::vector<Call> calls_;
     int texturesCreated_ = 0;
+    long long rowsUploaded_ = 0;
     int framesDrawn_ = 0;
 };
 

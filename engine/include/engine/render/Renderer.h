@@ -37,6 +37,17 @@ public:
 
     // None when the picture is empty or the backend refuses it (logged by the backend).
     virtual std::shared_ptr<Texture> CreateTexture(const Bitmap& image) = 0;
+    // A texture whose pixels are copied in later, a band of rows at a time (UploadRows), so that
+    // a large picture need not be copied in one frame; `opaque` tells that every pixel will be.
+    // Drawing it before every row is in shows whatever the backend had there. None when the
+    // backend cannot: then CreateTexture does it at once.
+    virtual std::shared_ptr<Texture> CreateTextureForRows(PixelSize /*size*/, bool /*opaque*/) {
+        return nullptr;
+    }
+    // Copies rows [firstRow, firstRow + rowCount) of `image`, the texture's own size, into a
+    // texture made by CreateTextureForRows.
+    virtual void UploadRows(Texture& /*texture*/, const Bitmap& /*image*/, int /*firstRow*/,
+                            int /*rowCount*/) {}
 
     virtual void BeginFrame(Color clearColor) = 0;
     virtual void Draw(const TextureDraw& draw) = 0;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/PixelSize.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,7 @@ inline constexpr float PIXELS_PER_UNIT = 100.0f;
 // A picture asset: the file's bytes, its authored size and its pivot. It holds no texture; the
 // texture cache rasterises it at the size it is drawn (SVG) or once (PNG). Shared by every
 // renderer that shows it (shared_ptr, owned by the resource cache and by those renderers).
-class Sprite {
+class Sprite : public std::enable_shared_from_this<Sprite> {
 public:
     // Reads an ".svg" or ".png" file. None, logged, when the file is missing, has another
     // extension or its size cannot be read.
@@ -41,6 +43,10 @@ public:
     float PivotY() const { return pivotY_; }
     void SetPivot(float x, float y);
 
+    // The one colour of a picture that is nothing but a filled rectangle over all of it (an
+    // SVG shade): drawn as a filled rectangle, never as a texture. None for any other picture.
+    const std::optional<Color>& FlatColor() const { return flatColor_; }
+
     // Unique for the process; keys the texture cache.
     std::uint64_t Id() const { return id_; }
 
@@ -55,6 +61,7 @@ private:
     PictureFormat format_ = PictureFormat::Png;
     std::vector<std::uint8_t> bytes_;
     PixelSize naturalSize_;
+    std::optional<Color> flatColor_;
     float pivotX_ = 0.5f;
     float pivotY_ = 0.5f;
     std::uint64_t id_ = 0;

@@ -16,15 +16,17 @@ class PictureRasteriser;
 
 // Textures of sprites for one renderer, per drawn size. An SVG is rasterised again only when it
 // is drawn notably larger or smaller than every texture kept for it (a resize, a zoom), so art
-// stays sharp without rasterising every frame of an animation. Textures not used for a while
-// are dropped at EndFrame, and sooner (least recently used first) when the unused ones hold
-// more than the memory budget: a picture shown again soon (a scare, a panel) is not rasterised
+// stays sharp without rasterising every frame of an animation. Drawn notably smaller than a
+// texture kept (a door swinging open), the larger one stands in, scaled down, while the new
+// size is rasterised in the background: shrinking costs no frame a rasterisation. Textures not used
+// for a while are dropped at EndFrame, and sooner (largest first) when the unused ones hold more
+// than the memory budget: a picture shown again soon (a scare, a panel) is not rasterised
 // again, and a long session does not hoard every size it ever drew.
 //
-// What a scene is about to show can be prepared: rasterised on a thread of its own and uploaded
-// one picture a frame, so that showing it costs no frame more than another. A prepared
-// picture drawn with a constant colour (a tinted wall) has the colour multiplied in, so it is
-// copied rather than modulated; the plain picture is then not kept at all.
+// What a scene is about to show can be prepared: rasterised on a thread of its own and copied
+// into its texture a band of rows a frame, so that showing it costs no frame more than another. A
+// prepared picture drawn with a constant colour (a tinted wall) has the colour multiplied in, so it
+// is copied rather than modulated; the plain picture is then not kept at all.
 class TextureCache {
 public:
     // Drawn sizes within this fraction of a kept texture reuse it.
@@ -33,9 +35,14 @@ public:
     static constexpr int MAX_SIDE = 4096;
     static constexpr int SIZES_PER_SPRITE = 8;
     static constexpr std::int64_t FRAMES_KEPT_UNUSED = 3600;
-    // A few full-screen layers' worth: what a scene shows now stays, what it showed a while ago
-    // goes, so that a long walk through rooms of changing art does not grow.
-    static constexpr std::size_t UNUSED_BYTES_BUDGET = std::size_t{24} << 20;
+    // Textures not drawn this frame nor prepared may hold this much: a screenful of small
+    // pictures that come and go (a door's frames, figures), less than two full-screen layers,
+    // so that a long walk through rooms of changing art keeps only the rooms in use.
+    static constexpr std::size_t UNUSED_BYTES_BUDGET = std::size_t{12} << 20;
+    // Bytes of prepared pictures copied into textures a frame: a full-screen picture goes in
+    // over a few frames, since copying it into new memory at once costs a frame several
+    // milliseconds.
+    static constexpr std::size_t UPLOAD_BYTES_PER_FRAME = std::size_t{2} << 20;
 
     // A picture a scene may show soon, at the size and in the colour it will be drawn.
     struct Request {
@@ -65,7 +72,8 @@ public:
     // Nothing asked by Prepare is still to be rasterised or uploaded.
     bool PreparedAll() const;
 
-    // Uploads at most one prepared picture, then drops what has been unused too long.
+    // Copies a band of a prepared picture into its texture, then drops what has been unused
+    // too long.
     void EndFrame();
     void Clear();
 
@@ -92,10 +100,33 @@ private:
     // The size an SVG is rasterised at to be drawn at `drawn` (the PNG's own for a PNG).
     static PixelSize Wanted(const Sprite& sprite, PixelSize drawn);
     Entry* Find(const Sprite& sprite, PixelSize want, std::uint32_t rgb);
+    // The smallest untinted texture kept at least `want` on both sides, or none.
+    Entry* Larger(const Sprite& sprite, PixelSize want);
+    // Asks the background thread for the sprite at `want`, to replace a larger stand-in.
+    void Refresh(const Sprite& sprite, PixelSize want);
+    bool Refreshing(const Sprite& sprite, PixelSize want) const;
+    // A prepared picture on its way into its texture, a band of rows a frame.
+    struct Upload {
+        std::shared_ptr<const Sprite> sprite;
+        PixelSize size;
+        std::uint32_t rgb = WHITE;
+        bool tinted = false;
+        Bitmap image;
+        std::shared_ptr<Texture> texture;
+        int nextRow = 0;
+    };
+
     // Keeps a texture made from `image` (rasterised for colour `rgb`, holding it when
     // `tinted`); none, logged once, when there is no image or the renderer refuses it.
     Entry* Keep(const Sprite& sprite, PixelSize want, const std::optional<Bitmap>& image,
                 std::uint32_t rgb, bool tinted);
+    Entry* KeepTexture(const Sprite& sprite, PixelSize want, std::shared_ptr<Texture> texture,
+                       std::uint32_t rgb, bool tinted);
+    // Starts copying a finished prepared picture (all at once when the renderer cannot copy
+    // rows); none, logged once, when the picture did not decode.
+    void StartUpload(Upload upload, std::optional<Bitmap> decoded);
+    // Copies up to `bytes` more of the picture on its way; keeps it once it is all in.
+    void ContinueUpload(std::size_t bytes);
     bool Asked(const Sprite& sprite, PixelSize want, std::uint32_t rgb) const;
 
     Renderer& renderer_;
@@ -104,6 +135,9 @@ private:
     std::int64_t frame_ = 0;
     int rasterisations_ = 0;
     std::vector<Request> asked_;
+    // Sizes asked of the thread for a larger stand-in (Refresh), kept once made.
+    std::vector<Request> refreshing_;
+    std::optional<Upload> upload_;
     std::unique_ptr<PictureRasteriser> rasteriser_;
 };
 
