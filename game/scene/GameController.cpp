@@ -1,5 +1,7 @@
 #include "scene/GameController.h"
 
+#include "scene/AnimationPictures.h"
+
 #include "audio/AudioDidoz.h"
 #include "audio/AudioManager.h"
 #include "audio/AudioRoom.h"
@@ -307,8 +309,13 @@ void GameController::OnCurrentRoomTransition(int roomID) {
 void GameController::PrepareNextRoom() {
     nextRoomWaiting = false;
     // A right door leads to the next room; a wrong one has its own time to prepare the first.
+    // Didoz's steps through either door come with it.
     if (currentRoomView && level != nullptr && level->NextRoom() != nullptr) {
-        currentRoomView->PrepareRoom(*level->NextRoom());
+        currentRoomView->PrepareRoom(
+            *level->NextRoom(),
+            animator ? AnimationPictures(*animator,
+                                         {Constants::LEFT_DOOR_ANIM, Constants::RIGHT_DOOR_ANIM})
+                     : std::vector<engine::TextureCache::Request>{});
     }
 }
 

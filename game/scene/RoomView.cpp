@@ -87,9 +87,13 @@ void RoomView::Init(const Room& room) {
     }
 }
 
-void RoomView::PrepareRoom(const Room& room) {
+void RoomView::PrepareRoom(const Room& room, std::vector<engine::TextureCache::Request> alsoShown) {
     if (engine::RenderSystem* render = engine::RenderSystem::Current()) {
-        render->Textures().Prepare(RequestsFor(room));
+        std::vector<engine::TextureCache::Request> requests = std::move(alsoShown);
+        for (engine::TextureCache::Request& request : RequestsFor(room)) {
+            requests.push_back(std::move(request));
+        }
+        render->Textures().Prepare(requests);
     }
 }
 

@@ -30,8 +30,9 @@ public:
 
     void Init(const Room& room);
     // Has the pictures of `room` made ready in the background (the room a door may lead to),
-    // so that showing it costs no long frame. Replaces what was prepared before.
-    void PrepareRoom(const Room& room);
+    // and `alsoShown` with them, so that showing it costs no long frame. Replaces what was
+    // prepared before.
+    void PrepareRoom(const Room& room, std::vector<engine::TextureCache::Request> alsoShown = {});
     // The same for everything the room scene draws now (the room drawn by Init, the doors,
     // Didoz): what a loading screen has made ready while it covers the scene. The number of
     // pictures asked.

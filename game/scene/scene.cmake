@@ -17,6 +17,7 @@ target_sources(game_scene PRIVATE
   scene/RandomEvent.cpp
   scene/RoomResources.cpp
   scene/RoomSoundStage.cpp
+  scene/AnimationPictures.cpp
   scene/RoomView.cpp
   scene/SceneComponents.cpp
   scene/SceneExtensionLoader.cpp

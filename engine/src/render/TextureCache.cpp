@@ -142,10 +142,11 @@ std::shared_ptr<Texture> TextureCache::Get(const Sprite& sprite, PixelSize drawn
         return nullptr;
     if (drawn.w < 1 || drawn.h < 1)
         return nullptr;
-    // A picture of this sprite half copied in: wanted now, so all of it at once.
-    if (upload_ && upload_->sprite->Id() == sprite.Id())
-        ContinueUpload(static_cast<std::size_t>(-1));
     const PixelSize want = Wanted(sprite, drawn);
+    // This very picture half copied in: wanted now, so all of it at once.
+    if (upload_ && upload_->sprite->Id() == sprite.Id() && Near(upload_->size.w, want.w) &&
+        Near(upload_->size.h, want.h) && (upload_->rgb == WHITE || upload_->rgb == Rgb(tint)))
+        ContinueUpload(static_cast<std::size_t>(-1));
     // A picture prepared in its colour, ready or on its way.
     const std::uint32_t rgb = sprite.Format() == PictureFormat::Svg ? Rgb(tint) : WHITE;
     if (rgb != WHITE) {
@@ -232,10 +233,30 @@ bool TextureCache::PreparedAll() const {
     });
 }
 
+void TextureCache::RecycleIdle(PixelSize size) {
+    std::vector<Entry>* oldestList = nullptr;
+    std::size_t oldest = 0;
+    for (auto& [id, kept] : entries_)
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            const Entry& e = kept[i];
+            // Held elsewhere too (a draw under way, a caller's copy): not this one.
+            if (e.size == size && !e.prepared && e.lastUsed != frame_ &&
+                e.texture.use_count() == 1 &&
+                (!oldestList || e.lastUsed < (*oldestList)[oldest].lastUsed)) {
+                oldestList = &kept;
+                oldest = i;
+            }
+        }
+    if (oldestList)
+        oldestList->erase(oldestList->begin() + static_cast<std::ptrdiff_t>(oldest));
+}
+
 void TextureCache::StartUpload(Upload upload, std::optional<Bitmap> decoded) {
     ++rasterisations_;
-    if (decoded)
+    if (decoded) {
+        RecycleIdle(upload.size);
         upload.texture = renderer_.CreateTextureForRows(upload.size, decoded->Opaque());
+    }
     if (!upload.texture) {
         Keep(*upload.sprite, upload.size, decoded, upload.rgb, upload.tinted);
         return;

@@ -11,8 +11,61 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::sdl {
+
+// Row-made textures of pictures the cache let go, kept for the next picture of the same size: a
+// new full-screen texture costs its frame several milliseconds (SDL clears the new memory, page
+// by page), a kept one nothing. The room's layers come in a few sizes, so a few are enough.
+class TexturePool {
+public:
+    static constexpr std::size_t MOST_BYTES = std::size_t{9} << 20; // one 1080p layer
+
+    ~TexturePool() { DestroyAll(); }
+
+    SDL_Texture* Take(PixelSize size) {
+        const auto it =
+            std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.size == size; });
+        if (it == kept_.end())
+            return nullptr;
+        SDL_Texture* texture = it->texture;
+        bytes_ -= BytesOf(size);
+        kept_.erase(it);
+        return texture;
+    }
+    // Keeps the texture, letting the oldest kept go to stay within MOST_BYTES; false for one
+    // larger than that alone (the caller destroys it then).
+    bool Give(SDL_Texture* texture, PixelSize size) {
+        if (BytesOf(size) > MOST_BYTES)
+            return false;
+        while (bytes_ + BytesOf(size) > MOST_BYTES) {
+            SDL_DestroyTexture(kept_.front().texture);
+            bytes_ -= BytesOf(kept_.front().size);
+            kept_.erase(kept_.begin());
+        }
+        kept_.push_back({texture, size});
+        bytes_ += BytesOf(size);
+        return true;
+    }
+    void DestroyAll() {
+        for (const Kept& k : kept_)
+            SDL_DestroyTexture(k.texture);
+        kept_.clear();
+        bytes_ = 0;
+    }
+
+private:
+    struct Kept {
+        SDL_Texture* texture;
+        PixelSize size;
+    };
+    static std::size_t BytesOf(PixelSize size) {
+        return static_cast<std::size_t>(size.w) * static_cast<std::size_t>(size.h) * 4;
+    }
+    std::vector<Kept> kept_;
+    std::size_t bytes_ = 0;
+};
 
 namespace {
 
@@ -27,11 +80,15 @@ public:
           rendererAlive_(std::move(rendererAlive)) {}
     ~SdlTexture() override {
         if (!rendererAlive_.expired()) {
-            SDL_DestroyTexture(texture_);
+            const auto pool = pool_.lock();
+            if (!pool || !pool->Give(texture_, {w_, h_}))
+                SDL_DestroyTexture(texture_);
             if (tinted_)
                 SDL_DestroyTexture(tinted_);
         }
     }
+    // Given back to `pool` when dropped, for a picture of the same size.
+    void ReturnTo(std::weak_ptr<TexturePool> pool) { pool_ = std::move(pool); }
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
 
@@ -119,6 +176,7 @@ private:
     std::uint32_t tintedRgb_ = WHITE;
     std::uint32_t lastRgb_ = WHITE;
     std::weak_ptr<const int> rendererAlive_;
+    std::weak_ptr<TexturePool> pool_;
 };
 
 // Whole pixels for a picture drawn at its own size: layout arithmetic leaves rectangles like
@@ -138,7 +196,8 @@ SDL_FRect ToSdl(const RectF& r) {
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), pool_(std::make_shared<TexturePool>()) {
     if (!renderer_) {
         Log::Error("render: no SDL renderer given; nothing will be drawn");
         return;
@@ -148,7 +207,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
                 std::string_view(info.name) == "software";
 }
 
-SdlRenderer::SdlRenderer(PixelSize offscreenSize) : owned_(true) {
+SdlRenderer::SdlRenderer(PixelSize offscreenSize)
+    : owned_(true), pool_(std::make_shared<TexturePool>()) {
     const int w = std::max(offscreenSize.w, 1);
     const int h = std::max(offscreenSize.h, 1);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -160,6 +220,7 @@ SdlRenderer::SdlRenderer(PixelSize offscreenSize) : owned_(true) {
 }
 
 SdlRenderer::~SdlRenderer() {
+    pool_.reset(); // its textures go while the renderer is still there
     alive_.reset();
     if (owned_) {
         if (renderer_)
@@ -193,22 +254,33 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Bitmap& image) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::make_shared<SdlTexture>(texture, image.Width(), image.Height(), image.Opaque(),
-                                        alive_);
+    auto made = std::make_shared<SdlTexture>(texture, image.Width(), image.Height(), image.Opaque(),
+                                             alive_);
+    // One SDL made in the format textures for rows have may serve one of those later.
+    Uint32 format = 0;
+    int access = 0;
+    if (SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) == 0 &&
+        format == SDL_PIXELFORMAT_RGBA32 && access == SDL_TEXTUREACCESS_STATIC)
+        made->ReturnTo(pool_);
+    return made;
 }
 
 std::shared_ptr<Texture> SdlRenderer::CreateTextureForRows(PixelSize size, bool opaque) {
     if (!renderer_ || size.w <= 0 || size.h <= 0)
         return nullptr;
     // The format SDL picks for our pictures (RGBA bytes), so a band is copied, not converted.
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, size.w, size.h);
+    SDL_Texture* texture = pool_->Take(size);
+    if (!texture)
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                    size.w, size.h);
     if (!texture) {
         Log::Warning(std::string("render: cannot make a texture: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::make_shared<SdlTexture>(texture, size.w, size.h, opaque, alive_);
+    auto made = std::make_shared<SdlTexture>(texture, size.w, size.h, opaque, alive_);
+    made->ReturnTo(pool_);
+    return made;
 }
 
 void SdlRenderer::UploadRows(Texture& texture, const Bitmap& image, int firstRow, int rowCount) {

@@ -8,6 +8,8 @@
 
 namespace engine::sdl {
 
+class TexturePool;
+
 // The Renderer over an SDL_Renderer. Owns the renderer (and its target surface) only when made
 // offscreen; otherwise the window code owns them and must keep them alive.
 class SdlRenderer : public Renderer {
@@ -49,6 +51,8 @@ private:
     bool owned_ = false;
     // Expires when this renderer goes; its textures check it before freeing themselves.
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
+    // Textures of dropped pictures, for the next of the same size (textures made for rows).
+    std::shared_ptr<TexturePool> pool_;
 };
 
 } // namespace engine::sdl

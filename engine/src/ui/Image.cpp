@@ -32,11 +32,18 @@ void Image::DrawUi(UiDrawContext& context, const UiFrame& frame) {
             rect.h = h;
         }
     }
+    const PixelSize drawn{static_cast<int>(std::lround(rect.w)),
+                          static_cast<int>(std::lround(rect.h))};
     // The part of the rectangle (and of the picture) that the fill shows, as fractions.
     float f0x = 0.0f, f1x = 1.0f, f0y = 0.0f, f1y = 1.0f;
     if (type == Type::Filled) {
-        if (fillAmount_ <= 0.0f)
+        if (fillAmount_ <= 0.0f) {
+            // Empty now but about to fill (a progress bar): its picture is made while nothing
+            // moves rather than in the frame it starts to show.
+            if (shown)
+                context.textures.Get(*shown, drawn);
             return;
+        }
         if (fillMethod == FillMethod::Horizontal) {
             if (fillOrigin == 1)
                 f0x = 1.0f - fillAmount_;
@@ -55,8 +62,7 @@ void Image::DrawUi(UiDrawContext& context, const UiFrame& frame) {
         context.renderer.FillRect(dest, tint);
         return;
     }
-    const auto texture = context.textures.Get(
-        *shown, {static_cast<int>(std::lround(rect.w)), static_cast<int>(std::lround(rect.h))});
+    const auto texture = context.textures.Get(*shown, drawn);
     if (!texture)
         return;
     TextureDraw draw;

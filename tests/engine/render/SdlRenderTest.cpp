@@ -398,6 +398,47 @@ TEST(SdlRendererTest, BlendingInPlaceMatchesSdlInEveryFourByteLayout) {
     }
 }
 
+// Textures let go are reused for the next picture of their size: what is drawn is always the
+// new picture, band by band as it is copied in, never the one the memory held before.
+TEST(SdlRendererTest, AReusedTextureShowsOnlyItsNewPicture) {
+    auto renderer = CreateOffscreenSdlRenderer({8, 4});
+    ASSERT_TRUE(renderer);
+    const auto frameOf = [&](const Texture& texture) {
+        renderer->BeginFrame(Color::Black());
+        TextureDraw draw;
+        draw.texture = &texture;
+        draw.dest = {0, 0, 8, 4};
+        renderer->Draw(draw);
+        Bitmap frame = renderer->ReadPixels();
+        renderer->EndFrame();
+        return frame;
+    };
+    const Color red{1, 0, 0, 1};
+    const Color green{0, 1, 0, 1};
+    const Color blue{0, 0, 1, 1};
+    renderer->CreateTexture(Bitmap(8, 4, green)).reset(); // made at once, then let go
+    {
+        auto first = renderer->CreateTextureForRows({8, 4}, true);
+        ASSERT_TRUE(first);
+        renderer->UploadRows(*first, Bitmap(8, 4, red), 0, 4);
+    }
+    auto reused = renderer->CreateTextureForRows({8, 4}, true);
+    ASSERT_TRUE(reused);
+    const Bitmap picture(8, 4, blue);
+    renderer->UploadRows(*reused, picture, 0, 4);
+    const Bitmap shown = frameOf(*reused);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            ASSERT_EQ(shown.At(x, y), blue) << x << ", " << y;
+    auto again = renderer->CreateTextureForRows({8, 4}, true);
+    ASSERT_TRUE(again);
+    renderer->UploadRows(*again, Bitmap(8, 4, green), 0, 2);
+    renderer->UploadRows(*again, Bitmap(8, 4, red), 2, 2);
+    const Bitmap banded = frameOf(*again);
+    EXPECT_EQ(banded.At(3, 1), green);
+    EXPECT_EQ(banded.At(3, 2), red);
+}
+
 TEST(SdlRendererTest, TexturesMayOutliveTheirRenderer) {
     auto renderer = CreateOffscreenSdlRenderer({8, 8});
     ASSERT_TRUE(renderer);

@@ -275,6 +275,10 @@ public:
         const std::lock_guard lock(mutex);
         decoded.clear();
     }
+    std::size_t Count() {
+        const std::lock_guard lock(mutex);
+        return decoded.size();
+    }
     bool Decoded(const engine::Sprite& sprite) {
         const std::lock_guard lock(mutex);
         return decoded.count(sprite.Bytes().data()) > 0;
@@ -286,7 +290,8 @@ public:
 };
 
 // The room behind the right door is made ready while the player stands in the one before it:
-// walking in draws its walls, its figure and its centre piece without rasterising any of them.
+// walking in draws its walls, its figure and its centre piece without rasterising any of them,
+// and the walk itself rasterises nothing on the thread that draws.
 TEST_F(GameSceneTest, TheNextRoomIsDrawnFromPicturesPreparedBeforeTheDoorOpens) {
     auto counting = std::make_unique<DrawThreadDecodes>();
     DrawThreadDecodes& codec = *counting;
@@ -324,6 +329,9 @@ TEST_F(GameSceneTest, TheNextRoomIsDrawnFromPicturesPreparedBeforeTheDoorOpens) 
                 EXPECT_FALSE(codec.Decoded(*r->sprite)) << r->sprite->Name() << " made late";
             }
         }
+        // Nor anything else: Didoz's steps were made with the room, the doors swinging
+        // narrower are drawn from their wider pictures while the thread makes theirs.
+        EXPECT_EQ(codec.Count(), 0u) << "pictures rasterised while walking through the door";
     }
 }
 

@@ -122,6 +122,11 @@ private:
                 std::uint32_t rgb, bool tinted);
     Entry* KeepTexture(const Sprite& sprite, PixelSize want, std::shared_ptr<Texture> texture,
                        std::uint32_t rgb, bool tinted);
+    // Lets go of the least recently used texture of exactly `size` that nothing draws now or
+    // is prepared for, so that the renderer may give its memory to the next picture of that
+    // size (a room's wall in the next room's colour): new texture memory costs a frame more
+    // than copying the picture in.
+    void RecycleIdle(PixelSize size);
     // Starts copying a finished prepared picture (all at once when the renderer cannot copy
     // rows); none, logged once, when the picture did not decode.
     void StartUpload(Upload upload, std::optional<Bitmap> decoded);
