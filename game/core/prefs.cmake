@@ -1,6 +1,7 @@
 # The preference store (file pair, platform store), its text forms and checksum, and the logger.
 target_sources(game_core PRIVATE
   core/Checksum.cpp
+  core/Md5.cpp
   core/Logger.cpp
   core/LoggerTester.cpp
   core/PlatformPrefs.cpp

@@ -22,11 +22,13 @@
 #include "scene/RoomView.h"
 #include "scene/SpriteExtensionLoader.h"
 #include "scene/VisualTimer.h"
+#include "ui/LoadingScreen.h"
 #include "ui/Menus.h"
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/time/Time.h"
 
 namespace doorsworth {
@@ -80,8 +82,15 @@ void GameController::Start() {
 
     if (currentRoomView && level != nullptr && level->CurrentRoom() != nullptr) {
         currentRoomView->Init(*level->CurrentRoom());
-        // The first room's next, once this one is drawn and at rest.
-        nextRoomWaiting = true;
+        if (LoadingScreen::InProgress() && engine::RenderSystem::Current() != nullptr) {
+            // The loading screen covers the room until its pictures are ready, made on frames
+            // of their own rather than all on the first one.
+            engine::RenderSystem::Current()->HideWorldOf(&Object().OwnerScene());
+            StartRoutine(ShowWhenPrepared());
+        } else {
+            // The first room's next, once this one is drawn and at rest.
+            nextRoomWaiting = true;
+        }
     }
 
     if (GameProgression::Instance().IsChallengeMode()) {
@@ -105,7 +114,33 @@ void GameController::Update() {
     }
 }
 
+engine::Routine GameController::ShowWhenPrepared() {
+    // A frame first, so that the doors and Didoz show the pictures their animators give them.
+    co_await engine::NextFrame();
+    if (currentRoomView) {
+        // One frame for each picture (they are uploaded one a frame) and one more: a count of
+        // frames, not a wait on the rasterising thread, so that a seeded or replayed run plays
+        // the same frames every time. Whatever is not ready by then is finished as it is drawn.
+        const int pictures = currentRoomView->PrepareShown();
+        for (int frame = 0; frame <= pictures; ++frame) {
+            co_await engine::NextFrame();
+        }
+    }
+    ShowWorld();
+    // What is drawn stays while it is drawn; the room a door may lead to comes next, once this
+    // one is at rest.
+    nextRoomWaiting = true;
+}
+
+void GameController::ShowWorld() {
+    engine::RenderSystem* render = engine::RenderSystem::Current();
+    if (render != nullptr && render->HiddenScene() == &Object().OwnerScene()) {
+        render->HideWorldOf(nullptr);
+    }
+}
+
 void GameController::OnDestroy() {
+    ShowWorld();
     if (SoundStage::Current() == &soundStage_) {
         SoundStage::SetCurrent(nullptr);
     }

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Weak.h"
 #include "engine/data/TypeBuilderFwd.h"
+#include "engine/routine/Routine.h"
 
 #include <deque>
 #include <memory>
@@ -95,6 +96,8 @@ public:
 
 private:
     void Subscribe();
+    engine::Routine ShowWhenPrepared();
+    void ShowWorld();
     void PlayFromStart(const std::string& state);
     void GiveTimerToView();
 

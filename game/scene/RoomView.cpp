@@ -9,7 +9,9 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/ObjectAssets.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/TemplatePictures.h"
 
 #include <iterator>
@@ -90,10 +92,50 @@ void RoomView::Init(const Room& room) {
 }
 
 void RoomView::PrepareRoom(const Room& room, std::vector<engine::TextureCache::Request> alsoShown) {
-    RoomResources* resources = RoomResources::Main();
+    if (engine::RenderSystem* render = engine::RenderSystem::Current()) {
+        std::vector<engine::TextureCache::Request> requests = std::move(alsoShown);
+        for (engine::TextureCache::Request& request : RequestsFor(room)) {
+            requests.push_back(std::move(request));
+        }
+        render->Textures().Prepare(requests);
+    }
+}
+
+int RoomView::PrepareShown() {
     engine::RenderSystem* render = engine::RenderSystem::Current();
-    if (resources == nullptr || render == nullptr) {
-        return;
+    if (render == nullptr) {
+        return 0;
+    }
+    std::vector<engine::TextureCache::Request> requests;
+    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Scene& scene = Object().OwnerScene();
+    for (const engine::SpriteRenderer* shown : engine::SpriteRenderer::InDrawingOrder()) {
+        // What is drawn now: not the clear shades and figures that wait for their moment, nor
+        // what waits off screen.
+        if (camera == nullptr || &shown->Object().OwnerScene() != &scene || !shown->sprite ||
+            shown->color.a <= 0.0f) {
+            continue;
+        }
+        const auto rect = shown->ScreenRect(camera->Projection());
+        const engine::PixelSize screen = engine::Screen::Size();
+        if (!rect || rect->x >= static_cast<float>(screen.w) ||
+            rect->y >= static_cast<float>(screen.h) || rect->x + rect->w <= 0.0f ||
+            rect->y + rect->h <= 0.0f) {
+            continue;
+        }
+        if (auto request = shown->RequestFor(shown->sprite, shown->color)) {
+            requests.push_back(std::move(*request));
+        }
+    }
+    render->Textures().Prepare(requests);
+    return static_cast<int>(requests.size());
+}
+
+std::vector<engine::TextureCache::Request> RoomView::RequestsFor(const Room& room) const {
+    std::vector<engine::TextureCache::Request> requests;
+    RoomResources* resources = RoomResources::Main();
+    if (resources == nullptr) {
+        return requests;
     }
     // The entry of a table, none when the table is too short (Init logs that).
     const auto entry = [](const auto& list, int index) {
@@ -109,7 +151,6 @@ void RoomView::PrepareRoom(const Room& room, std::vector<engine::TextureCache::R
         static_cast<std::size_t>(room.WallColorID()) < resources->WallColors.size()) {
         wallColor = resources->WallColors[static_cast<std::size_t>(room.WallColorID())];
     }
-    std::vector<engine::TextureCache::Request> requests = std::move(alsoShown);
     const auto ask = [&requests](const engine::Weak<engine::SpriteRenderer>& renderer,
                                  std::shared_ptr<const engine::Sprite> sprite, engine::Color tint) {
         if (renderer && sprite) {
@@ -146,7 +187,7 @@ void RoomView::PrepareRoom(const Room& room, std::vector<engine::TextureCache::R
     askCopy(entry(resources->WrongDoors, room.WrongDoorID()),
             room.GetValidDoor() == Door::Right ? leftDoorBack : rightDoorBack);
     askCopy(entry(resources->CenterDecorations, room.CenterDecorationID()), decorations);
-    render->Textures().Prepare(requests);
+    return requests;
 }
 
 void RoomView::CleanRoom() {

@@ -33,6 +33,10 @@ public:
     // and `alsoShown` with them, so that showing it costs no long frame. Replaces what was
     // prepared before.
     void PrepareRoom(const Room& room, std::vector<engine::TextureCache::Request> alsoShown = {});
+    // The same for everything the room scene draws now (the room drawn by Init, the doors,
+    // Didoz): what a loading screen has made ready while it covers the scene. The number of
+    // pictures asked.
+    int PrepareShown();
     // Removes the copies made for the previous room (gone at the end of the frame).
     void CleanRoom();
     static void DestroyChildren(engine::GameObject* parent);
@@ -63,6 +67,8 @@ public:
     engine::Weak<engine::Text> leftDoorNumberPlate;
 
 private:
+    std::vector<engine::TextureCache::Request> RequestsFor(const Room& room) const;
+
     std::string wrongDoorName;
     std::string decorationName;
     // The last room drawn, so the extensions can be shown when the screen becomes wide.

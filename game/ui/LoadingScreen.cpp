@@ -4,11 +4,14 @@
 #include "core/GameServices.h"
 #include "model/GameProgression.h"
 
+#include "engine/audio/AudioResources.h"
 #include "engine/platform/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace doorsworth {
@@ -140,6 +143,10 @@ engine::Routine LoadingScreen::LoadRoutine() {
     double timeSinceStart = 0.0;
     co_await engine::WaitForOperation(engine::Resources::UnloadUnused());
     // Memory is ours to free: what the cache no longer holds went with the unload above.
+    // The display is drawn once before the next scene's file is read: its first frame has its
+    // own pictures to make. That frame counts towards the least duration.
+    co_await engine::NextFrame();
+    timeSinceStart += engine::Time::UnscaledDeltaTime();
     const std::string next = NextSceneName();
     auto load = engine::SceneManager::LoadSceneAsync(next, engine::LoadSceneMode::Additive);
     if (!load->Succeeded()) {
@@ -156,11 +163,18 @@ engine::Routine LoadingScreen::LoadRoutine() {
         }
     }
     load->allowSceneActivation = false;
+    // The scene's sounds decode on threads of their own from its load on, and the candles follow
+    // them; building the scene waits for any still under way. The display's length stays a
+    // matter of frames, so that a seeded or replayed run plays the same frames every time.
+    const std::size_t clips =
+        std::max<std::size_t>(engine::AudioResources::PreloadsUnfinished(), 1);
     // Real time: a scene left with the game clock stopped (the pause menu) must still go.
     while (!load->IsDone() && timeSinceStart <= static_cast<double>(minLoadingScreenDuration)) {
         timeSinceStart += engine::Time::UnscaledDeltaTime();
         if (useProgress) {
-            ShowProgress(load->Progress());
+            const auto unfinished =
+                static_cast<float>(engine::AudioResources::PreloadsUnfinished());
+            ShowProgress(std::min(load->Progress(), 1.0f - unfinished / static_cast<float>(clips)));
         }
         co_await engine::NextFrame();
     }
@@ -168,6 +182,18 @@ engine::Routine LoadingScreen::LoadRoutine() {
     co_await engine::NextFrame();
     while (!nextSceneFullyLoaded) {
         co_await engine::NextFrame();
+    }
+    // The new scene may keep its world hidden under the display while its pictures are made
+    // ready (the room scene does, for a few frames): the display stays until it is drawn.
+    for (int frame = 0; frame < MAX_HIDDEN_FRAMES; ++frame) {
+        const engine::RenderSystem* render = engine::RenderSystem::Current();
+        if (render == nullptr || render->HiddenScene() == nullptr) {
+            break;
+        }
+        co_await engine::NextFrame();
+    }
+    if (useProgress) {
+        ShowProgress(1.0f);
     }
     State().inProgress = false;
     const std::string own =

@@ -49,6 +49,9 @@ public:
 
     bool NextSceneFullyLoaded() const { return nextSceneFullyLoaded; }
 
+    // The frames the display may stay for a new scene that keeps its world hidden, at most.
+    static constexpr int MAX_HIDDEN_FRAMES = 300;
+
 private:
     engine::Routine LoadRoutine();
     void ShowProgress(float progress);

@@ -24,9 +24,9 @@ target_link_libraries(doorsworth-door-press PRIVATE game engine_sdl PkgConfig::S
 target_include_directories(doorsworth-door-press PRIVATE scene)
 doorsworth_warnings(doorsworth-door-press)
 
-# Run: doorsworth-scene-change [TO]; a scene change from a campaign floor through the loading
-# display, timed frame by frame with drawing: the display's length against its minimum and the
-# longest frame.
+# Run: doorsworth-scene-change [--from-menu] [--shots DIR] [TO]; a scene change from a campaign
+# floor (or the main menu) through the loading display, timed frame by frame with drawing: the
+# display's length against its minimum and the longest frame.
 add_executable(doorsworth-scene-change scene/SceneChange.cpp)
 target_link_libraries(doorsworth-scene-change PRIVATE game engine_sdl)
 doorsworth_warnings(doorsworth-scene-change)

@@ -126,6 +126,8 @@ void RegisterMediaComponents() {
         "AudioClip", {".ogg", ".wav"}, [](const std::filesystem::path&, std::string_view path) {
             return std::const_pointer_cast<AudioClip>(AudioResources::Clip(std::string(path)));
         });
+    Resources::RegisterPreloader(
+        "AudioClip", [](const std::vector<std::string>& paths) { AudioResources::Preload(paths); });
     Resources::RegisterLoader<AudioMixer>("AudioMixer", {".yaml"},
                                           [](const std::filesystem::path&, std::string_view path) {
                                               return AudioResources::Mixer(std::string(path));

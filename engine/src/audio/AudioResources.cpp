@@ -122,7 +122,8 @@ void AudioResources::Preload(const std::vector<std::string>& paths) {
         std::string key = file->lexically_normal().string();
         const bool listed = std::any_of(files.begin(), files.end(),
                                         [&](const ClipPreloader::File& f) { return f.key == key; });
-        if (!listed && !Clips().contains(key))
+        const bool underWay = Cache().preloader && Cache().preloader->Holds(key);
+        if (!listed && !underWay && !Clips().contains(key))
             files.push_back({std::move(key), *file});
     }
     if (files.empty())
@@ -131,6 +132,10 @@ void AudioResources::Preload(const std::vector<std::string>& paths) {
     if (!cache.preloader)
         cache.preloader = std::make_unique<ClipPreloader>();
     cache.preloader->Add(std::move(files));
+}
+
+std::size_t AudioResources::PreloadsUnfinished() {
+    return Cache().preloader ? Cache().preloader->Unfinished() : 0;
 }
 
 std::shared_ptr<AudioMixer> AudioResources::Mixer(const std::string& path) {

@@ -50,6 +50,17 @@ bool ClipPreloader::Idle() {
     return queue_.empty() && !current_;
 }
 
+std::size_t ClipPreloader::Unfinished() {
+    std::lock_guard lock(mutex_);
+    return queue_.size() + (current_ ? 1 : 0);
+}
+
+bool ClipPreloader::Holds(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    return current_ == key || done_.contains(key) ||
+           std::any_of(queue_.begin(), queue_.end(), [&](const File& f) { return f.key == key; });
+}
+
 void ClipPreloader::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {

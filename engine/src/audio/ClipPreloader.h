@@ -40,6 +40,10 @@ public:
     std::optional<std::shared_ptr<const AudioClip>> Take(const std::string& key);
     // Every queued clip is decoded (for tests).
     bool Idle();
+    // Clips queued or under way; those decoded and not yet taken are done.
+    std::size_t Unfinished();
+    // The clip of `key` is queued, under way or decoded and not yet taken.
+    bool Holds(const std::string& key);
 
 private:
     void Run();

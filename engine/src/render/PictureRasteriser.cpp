@@ -69,6 +69,7 @@ std::optional<PictureRasteriser::Done> PictureRasteriser::TakeDone() {
         return std::nullopt;
     Done done = std::move(done_.front());
     done_.pop_front();
+    wake_.notify_one();
     return done;
 }
 
@@ -96,6 +97,7 @@ std::optional<PictureRasteriser::Done> PictureRasteriser::Claim(std::uint64_t sp
     if (auto it = std::find_if(done_.begin(), done_.end(), match); it != done_.end()) {
         Done done = std::move(*it);
         done_.erase(it);
+        wake_.notify_one();
         return done;
     }
     for (std::deque<Job>* jobs : {&added_, &queue_}) {
@@ -128,7 +130,11 @@ PictureRasteriser::Done PictureRasteriser::Rasterise(ImageCodec& codec, Job job)
 void PictureRasteriser::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty() || !added_.empty(); });
+        // One finished picture waits at a time: the owner copies one into its texture over a
+        // few frames, and the pictures of a whole room made meanwhile would be held all at once.
+        wake_.wait(lock, [this] {
+            return stopping_ || ((!queue_.empty() || !added_.empty()) && done_.empty());
+        });
         if (stopping_)
             return;
         std::deque<Job>& jobs = added_.empty() ? queue_ : added_;

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/context/EngineContext.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
@@ -76,7 +77,8 @@ void RenderSystem::Render() {
     if (camera) {
         const OrthoProjection view = camera->Projection();
         for (SpriteRenderer* sprite : SpriteRenderer::InDrawingOrder())
-            sprite->Draw(renderer_, textures_, view);
+            if (hiddenScene_ == nullptr || &sprite->Object().OwnerScene() != hiddenScene_)
+                sprite->Draw(renderer_, textures_, view);
     }
     const RenderFrame frame{renderer_, textures_, fonts_};
     for (RenderLayer* layer : Layers())

@@ -2,6 +2,7 @@
 
 #include "engine/context/EngineContext.h"
 #include "engine/data/DataReader.h"
+#include "engine/data/ObjectAssets.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Template.h"
@@ -81,6 +82,12 @@ void AddBuiltInLoaders(LoaderTable& loaders) {
                     LoaderEntry{"Scene", {".yaml"}, [](const fs::path&, std::string_view) {
                                     return std::shared_ptr<const void>();
                                 }});
+}
+
+// Like the loaders, shared by every engine context.
+std::map<std::string, Resources::Preloader, std::less<>>& Preloaders() {
+    static std::map<std::string, Resources::Preloader, std::less<>> preloaders;
+    return preloaders;
 }
 
 LoaderTable& Loaders() {
@@ -249,6 +256,27 @@ bool Resources::IsKnownKind(std::string_view kind) {
 std::vector<std::string> Resources::Extensions(std::string_view kind) {
     const LoaderEntry* entry = FindKind(kind);
     return entry != nullptr ? entry->extensions : std::vector<std::string>{};
+}
+
+void Resources::RegisterPreloader(std::string kind, Preloader preload) {
+    Preloaders()[std::move(kind)] = std::move(preload);
+}
+
+void Resources::Preload(std::string_view kind, const std::vector<std::string>& paths) {
+    const auto found = Preloaders().find(kind);
+    if (found != Preloaders().end() && found->second && !paths.empty()) {
+        found->second(paths);
+    }
+}
+
+void Resources::PreloadAssetsOf(const ObjectData& object) {
+    for (const auto& [kind, preload] : Preloaders()) {
+        if (preload) {
+            if (std::vector<std::string> paths = AssetPathsIn(object, kind); !paths.empty()) {
+                preload(paths);
+            }
+        }
+    }
 }
 
 std::shared_ptr<AsyncOperation> Resources::UnloadUnused() {

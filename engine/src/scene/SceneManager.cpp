@@ -82,6 +82,11 @@ std::shared_ptr<const SceneData> ReadSceneFile(std::string_view name) {
         return nullptr;
     }
     data->name = std::string(name);
+    // What the scene plays decodes in the background from now on: under a loading screen while
+    // it holds the scene back, side by side with the build otherwise.
+    for (const ObjectData& root : data->roots) {
+        Resources::PreloadAssetsOf(root);
+    }
     return std::make_shared<const SceneData>(std::move(*data));
 }
 

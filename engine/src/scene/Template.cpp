@@ -19,6 +19,10 @@ const std::string& Template::Name() const {
 }
 
 GameObject& Template::Instantiate(GameObject* parent) const {
+    // Its sounds decode side by side rather than one after another as the copy is built. Only
+    // as it is built: a table of templates (the room's figures) costs no memory for the copies
+    // never made.
+    Resources::PreloadAssetsOf(*root_);
     if (parent != nullptr) {
         return ObjectBuilder::BuildObject(*root_, parent->OwnerScene(), parent, true);
     }
@@ -30,6 +34,7 @@ GameObject& Template::Instantiate(GameObject* parent) const {
 }
 
 GameObject& Template::Instantiate(Scene& scene) const {
+    Resources::PreloadAssetsOf(*root_);
     return ObjectBuilder::BuildObject(*root_, scene, nullptr, true);
 }
 

@@ -12,12 +12,14 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderHost.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sdl/SdlRenderBackend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -55,7 +57,9 @@ bool StepUntilAlone(engine::Harness& harness, const std::string& name) {
 // successor TO (default "Boss", or "MainMenu" where the boss scene does not exist), and prints
 // the frames the loading display stayed against its minimum, and the longest frame of the
 // change (the main thread's CPU time) with where it fell.
-// Usage: doorsworth-scene-change [--logic] [TO]
+//   --from-menu: the change starts in the main menu instead (to "Game": a floor's start).
+//   --shots DIR: saves every sixth frame of the change as DIR/change-NNN.png.
+// Usage: doorsworth-scene-change [--logic] [--from-menu] [--shots DIR] [TO]
 int main(int argc, char** argv) {
     const auto folder = std::filesystem::temp_directory_path() /
                         ("doorsworth-scene-change-" + std::to_string(::getpid()));
@@ -79,6 +83,16 @@ int main(int argc, char** argv) {
         if (!draw) {
             ++arg;
         }
+        const bool fromMenu = argc > arg && std::string(argv[arg]) == "--from-menu";
+        if (fromMenu) {
+            ++arg;
+        }
+        std::filesystem::path shots;
+        if (argc > arg + 1 && std::string(argv[arg]) == "--shots") {
+            shots = argv[arg + 1];
+            std::filesystem::create_directories(shots);
+            arg += 2;
+        }
         std::string to = argc > arg ? argv[arg] : doorsworth::Constants::SceneBossFight;
         if (!engine::Resources::Exists("Scene", "Scenes/" + to)) {
             std::printf("no scene '%s' yet; timing the change to MainMenu instead\n", to.c_str());
@@ -92,15 +106,21 @@ int main(int argc, char** argv) {
         auto& progression = doorsworth::GameProgression::Instance();
         progression.LoadProgression(1);
         progression.CurrentGameInfo().ForceLevel(1);
-        doorsworth::Menus::GotoScene(doorsworth::Constants::SceneGame);
-        harness.Step();
-        if (!StepUntilAlone(harness, doorsworth::Constants::SceneGame)) {
-            std::fprintf(stderr, "doorsworth-scene-change: the room scene did not open\n");
-            return 1;
+        const char* from = doorsworth::Constants::SceneMainMenu;
+        if (!fromMenu) {
+            from = doorsworth::Constants::SceneGame;
+            doorsworth::Menus::GotoScene(doorsworth::Constants::SceneGame);
+            harness.Step();
+            if (!StepUntilAlone(harness, doorsworth::Constants::SceneGame)) {
+                std::fprintf(stderr, "doorsworth-scene-change: the room scene did not open\n");
+                return 1;
+            }
         }
         harness.Step(30);
 
         harness.SetRender(draw);
+        const auto began = std::chrono::steady_clock::now();
+        double aloneAfter = 0.0;
         doorsworth::Menus::GotoScene(to);
         double longest = 0.0;
         int longestAt = 0;
@@ -108,6 +128,13 @@ int main(int argc, char** argv) {
         int shown = 0;
         float minimum = 0.0f;
         while (frames < 1200) {
+            if (!shots.empty() && frames % 6 == 0) {
+                if (engine::RenderSystem* render = engine::RenderSystem::Current()) {
+                    char name[32];
+                    std::snprintf(name, sizeof name, "change-%03d.png", frames);
+                    render->RequestScreenshot(shots / name);
+                }
+            }
             const double start = CpuMilliseconds();
             harness.Step();
             const double ms = CpuMilliseconds() - start;
@@ -116,7 +143,8 @@ int main(int argc, char** argv) {
                 longest = ms;
                 longestAt = frames;
             }
-            if (ms > 50.0) {
+            // The display's own first frames, and any long one.
+            if (ms > 50.0 || frames <= 3) {
                 std::printf("frame %d: %.1f ms\n", frames, ms);
             }
             if (auto* screen = engine::GameObject::Find("LoadingCanvas")) {
@@ -125,6 +153,8 @@ int main(int argc, char** argv) {
                     minimum = loading->minLoadingScreenDuration;
                 }
             } else if (Alone(to)) {
+                aloneAfter =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
                 break;
             }
         }
@@ -140,11 +170,14 @@ int main(int argc, char** argv) {
             }
         }
         const int minimumFrames = static_cast<int>(minimum * 60.0f + 0.5f);
-        std::printf("Game -> %s: loading display %d frames for a minimum of %d (%.2f s): %+d\n",
+        std::printf("%s -> %s: loading display %d frames for a minimum of %d (%.2f s): %+d\n", from,
                     to.c_str(), shown, minimumFrames, minimum, shown - minimumFrames);
         std::printf(
             "longest frame %.1f ms of CPU, frame %d of %d (the new scene alone from frame %d)\n",
             longest, longestAt, frames, frames - 10 + 1);
+        // Frames are not paced here: the wall time is the work of the change, side threads'
+        // included where they hold the display up.
+        std::printf("the new scene alone after %.2f s of wall time\n", aloneAfter);
         status = Alone(to) ? 0 : 1;
     }
     doorsworth::GameProgression::ResetInstance();

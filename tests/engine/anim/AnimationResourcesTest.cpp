@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -85,6 +88,14 @@ TEST_F(MediaResourcesTest, PreloadedClipsAreTheClipsOfTheirPaths) {
     EXPECT_FALSE(AudioResources::Clip("Audio/Nope"));
     EXPECT_NE(logged.find("Audio/Garbage"), std::string::npos);
     EXPECT_NE(logged.find("Audio/Nope"), std::string::npos);
+    // What a loading screen watches: the decodes still to finish, none once all are done, and
+    // none for paths already loaded.
+    for (int i = 0; i < 2000 && AudioResources::PreloadsUnfinished() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(AudioResources::PreloadsUnfinished(), 0u);
+    AudioResources::Preload({"Audio/Creak"});
+    EXPECT_EQ(AudioResources::PreloadsUnfinished(), 0u);
 
     AudioResources::ClearCache();
     AudioResources::Preload({"Audio/Creak"});

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -31,6 +34,30 @@ TEST(BitmapTest, BlitBlendsByAlphaAndClipsAtEveryEdge) {
     EXPECT_EQ(dst.At(1, 1), Color::Black());
     EXPECT_EQ(dst.At(3, 3).a, 1.0f);
     EXPECT_EQ(dst.At(9, 9), Color::Clear());
+}
+
+// Adopted pixels are freed once, with the last bitmap holding them; a copy is a picture of its
+// own, so drawing into it leaves the decoder's untouched.
+TEST(BitmapTest, AdoptedPixelsAreFreedOnceAndACopyHasItsOwn) {
+    int freed = 0;
+    auto* raw = new std::uint8_t[2 * 1 * 4]{10, 20, 30, 255, 40, 50, 60, 255};
+    {
+        Bitmap adopted =
+            Bitmap::Adopt(2, 1, std::shared_ptr<std::uint8_t>(raw, [&](std::uint8_t* p) {
+                              ++freed;
+                              delete[] p;
+                          }));
+        ASSERT_EQ(adopted.Data(), raw);
+        EXPECT_TRUE(adopted.Opaque());
+        Bitmap copy = adopted;
+        copy.Set(0, 0, Color::Clear());
+        EXPECT_NE(copy.Data(), raw);
+        EXPECT_EQ(adopted.At(0, 0), Color::FromBytes(10, 20, 30, 255));
+        Bitmap moved = std::move(adopted);
+        EXPECT_EQ(moved.Data(), raw);
+        EXPECT_EQ(freed, 0);
+    }
+    EXPECT_EQ(freed, 1);
 }
 
 } // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/resources/Resources.h"
+#include "core/TestComponents.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/data/DataReader.h"
+#include "engine/data/ObjectData.h"
 #include "engine/harness/Harness.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
@@ -143,6 +146,37 @@ TEST_F(ResourcesTest, AFileThatDoesNotLoadIsSaidOnceNotEachTimeItIsAskedFor) {
     engine::Log::SetSink(previous);
     engine::Log::SetEchoToStderr(true);
     std::filesystem::remove_all(root);
+}
+
+TEST_F(ResourcesTest, PreloadingAnObjectStartsTheAssetsItsFieldsNameChildrenIncluded) {
+    enginetest::RegisterTestComponents();
+    std::vector<std::string> asked;
+    Resources::RegisterPreloader("Text", [&asked](const std::vector<std::string>& paths) {
+        asked.insert(asked.end(), paths.begin(), paths.end());
+    });
+    std::vector<engine::DataError> errors;
+    auto scene = engine::DataReader::ReadScene("objects:\n"
+                                               "  - name: A\n"
+                                               "    components:\n"
+                                               "      - type: Probe\n"
+                                               "        picture: Data/Loc_en\n"
+                                               "    children:\n"
+                                               "      - name: B\n"
+                                               "        components:\n"
+                                               "          - type: Probe\n"
+                                               "            picture: Data/notes\n"
+                                               "  - name: Plain\n",
+                                               "Scenes/Assets.yaml", errors);
+    ASSERT_TRUE(scene) << (errors.empty() ? "" : errors[0].ToString());
+    for (const engine::ObjectData& root : scene->roots) {
+        Resources::PreloadAssetsOf(root);
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"Data/Loc_en", "Data/notes"}));
+    // A kind without a preloader is left alone.
+    Resources::Preload("Sprite", {"Gallery/candle"});
+    Resources::RegisterPreloader("Text", {});
+    Resources::PreloadAssetsOf(scene->roots[0]);
+    EXPECT_EQ(asked.size(), 2u);
 }
 
 TEST(AssetsFolderTest, EnvironmentThenInstalledThenBesideTheExecutableThenCompiledIn) {

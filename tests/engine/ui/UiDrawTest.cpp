@@ -1,15 +1,19 @@
 #include "UiFixture.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -66,6 +70,34 @@ TEST_F(UiDrawTest, SpritesAreDrawnByOrderWithTintMirroringAndOneHundredPixelsPer
     EXPECT_FALSE(calls[1].draw.flipY);
     // The SVG is rasterised at the size it is drawn.
     EXPECT_EQ(calls[0].draw.texture->Width(), 128);
+}
+
+TEST_F(UiDrawTest, AHiddenScenesSpritesAreLeftOutButItsCanvasesAndOtherScenesAreDrawn) {
+    GameObject::Create("Camera").AddComponent<Camera>();
+    auto candle = Resources::Load<Sprite>("Gallery/candle");
+    ASSERT_TRUE(candle);
+    Scene& cover = SceneManager::CreateScene("Cover");
+    for (Scene* scene : {SceneManager::GetSceneByName("Ui"), &cover}) {
+        GameObject& o = GameObject::Create(scene->Name() + "Sprite", *scene);
+        o.AddComponent<SpriteRenderer>().sprite = candle;
+        o.GetTransform().SetPosition({scene == &cover ? 2.0f : -2.0f, 0});
+    }
+    Element("Panel", {0, 0, 100, 100});
+    RenderSystem& render = host_->System();
+    render.HideWorldOf(SceneManager::GetSceneByName("Ui"));
+    Frame();
+    auto calls = TextureCalls(Recorder());
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_GT(calls[0].draw.dest.x, 960.0f); // the cover's, right of the centre
+    const auto fills = [this] {
+        return std::count_if(Recorder().Calls().begin(), Recorder().Calls().end(),
+                             [](const Call& c) { return c.kind == Call::Kind::Fill; });
+    };
+    EXPECT_EQ(fills(), 1); // the hidden scene's canvas is drawn as ever
+
+    render.HideWorldOf(nullptr);
+    Frame();
+    EXPECT_EQ(TextureCalls(Recorder()).size(), 2u);
 }
 
 TEST_F(UiDrawTest, CanvasScalesTheReferenceFrameToTheScreen) {

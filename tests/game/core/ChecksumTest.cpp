@@ -1,8 +1,12 @@
 #include "core/Checksum.h"
+#include "core/Md5.h"
 #include "core/PrefsTestFolder.h"
 #include "core/Utf8.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
 
 namespace doorsworth {
 namespace {
@@ -25,6 +29,44 @@ TEST(ChecksumTest, IsTheDigestReadAsUtf8NotHexadecimal) {
     testing::PrefsTestFolder::Write(folder.Path() / "prefs.sav", save);
     EXPECT_EQ(Checksum::CheckMD5(folder.Path() / "prefs.sav"), Checksum::OfBytes(save));
     EXPECT_THROW(Checksum::CheckMD5(folder.Path() / "absent"), std::system_error);
+}
+
+std::string Hex(const std::array<std::uint8_t, 16>& digest) {
+    std::string text;
+    for (const std::uint8_t byte : digest) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02x", byte);
+        text += pair;
+    }
+    return text;
+}
+
+// The test suite of RFC 1321, whole and fed in pieces that straddle the 64-byte blocks and the
+// 56 bytes after which the padding takes a second block.
+TEST(ChecksumTest, Md5GivesTheDigestsOfItsDefinitionHoweverItIsFed) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "d41d8cd98f00b204e9800998ecf8427e"},
+        {"a", "0cc175b9c0f1b6a831c399e269772661"},
+        {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+        {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+        {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+         "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"1234567890123456789012345678901234567890123456789012345678901234567890123456789"
+         "0",
+         "57edf4a22be3c955ac49da2e2107b67a"},
+    };
+    for (const auto& [text, hex] : cases) {
+        Md5 whole;
+        whole.Update(text);
+        EXPECT_EQ(Hex(whole.Finish()), hex) << text;
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{63}}) {
+            Md5 pieces;
+            for (std::size_t at = 0; at < text.size(); at += piece)
+                pieces.Update(std::string_view(text).substr(at, piece));
+            EXPECT_EQ(Hex(pieces.Finish()), hex) << text << " in pieces of " << piece;
+        }
+    }
 }
 
 TEST(ChecksumTest, InvalidUtf8BecomesOneReplacementPerMaximalSubpart) {

@@ -10,6 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/render/RenderHost.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +115,32 @@ TEST_F(TransitionTest, TheLoadingDisplayStaysItsMinimumAndHandsOverWithinTwoFram
     // The panel the new scene registered while loading survived the loading screen's unloading.
     ASSERT_NE(Menus::Instance().CurrentMenu(), nullptr);
     EXPECT_EQ(Menus::Instance().CurrentMenu()->Name(), "MainMenuPanel");
+}
+
+// Under the display the room is built but not drawn for a few frames while what it shows is
+// rasterised and uploaded; the display goes once the room is drawn.
+TEST_F(TransitionTest, TheRoomIsDrawnOnceItsPicturesAreReadyAndTheDisplayWaitsForIt) {
+    auto host = engine::RenderHost::Headless({1920, 1080});
+    harness->SetRender(true);
+    ASSERT_TRUE(Travel(Constants::SceneMainMenu));
+    GameProgression::Instance().LoadProgression(1);
+    GameProgression::Instance().SetInfiniteMode(true);
+    engine::RenderSystem& render = host->System();
+    Menus::GotoScene(Constants::SceneGame);
+    int hiddenFrames = 0;
+    for (int frame = 0; frame < 900 && !Alone(Constants::SceneGame); ++frame) {
+        harness->Step();
+        const engine::Scene* game = engine::SceneManager::GetSceneByName(Constants::SceneGame);
+        if (game != nullptr && render.HiddenScene() == game) {
+            ++hiddenFrames;
+            EXPECT_NE(harness->Find("LoadingCanvas"), nullptr) << "the room hidden with no display";
+        }
+    }
+    ASSERT_TRUE(Alone(Constants::SceneGame));
+    // A frame for the animators, then one a picture: the floor, wall, frame, doors and Didoz.
+    EXPECT_GT(hiddenFrames, 6);
+    EXPECT_EQ(render.HiddenScene(), nullptr);
+    harness->SetRender(false);
 }
 
 TEST_F(TransitionTest, TheProgressIndicatorsLightUpWhileTheNextSceneLoads) {

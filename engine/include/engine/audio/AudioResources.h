@@ -25,9 +25,12 @@ public:
     // its turn has not come).
     static std::shared_ptr<const AudioClip> Clip(const std::string& path);
     // Starts decoding these clips on a thread of their own, so that a later Clip() finds them
-    // ready: the sounds a scene may play, decoded while it starts rather than in the frame
-    // that first plays them. Paths already loaded or unknown are skipped (Clip logs those).
+    // ready: the sounds a scene may play, decoded while it starts (or while a loading screen
+    // holds it back) rather than in the frame that first plays them. Paths already loaded, on
+    // their way or unknown are skipped (Clip logs those).
     static void Preload(const std::vector<std::string>& paths);
+    // Clips asked for by Preload whose decode has not finished yet.
+    static std::size_t PreloadsUnfinished();
     static std::shared_ptr<AudioMixer> Mixer(const std::string& path);
 
     // Where paths start: by default $DOORSWORTH_ASSETS/Resources, else the assets folder the

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Scene;
+
 // Draws every frame: the world through the main camera (sprites by sorting order), then the
 // layers over it (the UI's canvases), and presents. Sets the screen size at the start of each
 // frame and lets the layers lay out after the updates.
@@ -41,6 +43,13 @@ public:
     bool ScreenshotPending() const { return pendingShot_.has_value(); }
     const std::optional<std::filesystem::path>& LastScreenshot() const { return lastShot_; }
 
+    // The world's sprites of this scene are not drawn (null: every scene's are): a scene that
+    // starts under an opaque display is not drawn until its pictures are ready, so that none is
+    // rasterised on the spot. Its layers (canvases) are drawn as ever. Non-owning: show the scene
+    // again before it goes.
+    void HideWorldOf(const Scene* scene) { hiddenScene_ = scene; }
+    const Scene* HiddenScene() const { return hiddenScene_; }
+
     Renderer& GetRenderer() const { return renderer_; }
     TextureCache& Textures() { return textures_; }
 
@@ -52,6 +61,7 @@ private:
     std::optional<std::filesystem::path> pendingShot_;
     std::optional<std::filesystem::path> lastShot_;
     bool pendingByPlayer_ = false;
+    const Scene* hiddenScene_ = nullptr;
     int playerShotsSaved_ = 0;
     RenderSystem* previous_;
 };

@@ -14,6 +14,7 @@
 namespace engine {
 
 class AsyncOperation;
+struct ObjectData;
 
 // What the game ships under assets/Resources, loaded by path without extension ("Data/Loc_en",
 // "Menu/PromptModalPanel") and cached: the first load reads the file, later loads of the same
@@ -64,6 +65,16 @@ public:
     static bool IsKnownKind(std::string_view kind);
     // The extensions of a kind (the checker walks the folder by them).
     static std::vector<std::string> Extensions(std::string_view kind);
+
+    // Kinds that can load in the background (audio clips decode on threads of their own) register
+    // how; Preload then starts these paths of the kind on their way, so that a later load finds
+    // them ready. Nothing happens for a kind without a preloader.
+    using Preloader = std::function<void(const std::vector<std::string>& paths)>;
+    static void RegisterPreloader(std::string kind, Preloader preload);
+    static void Preload(std::string_view kind, const std::vector<std::string>& paths);
+    // Preloads the assets an object's fields name, its children's included (a scene or a
+    // template about to be built).
+    static void PreloadAssetsOf(const ObjectData& object);
 
     // Forgets what was loaded (tests, or after the root changes).
     static void ClearCache();
