@@ -1,6 +1,6 @@
 #include "engine/net/HttpsGet.h"
 
-#include <curl/curl.h>
+#include "net/CurlLibrary.h"
 
 #include <cctype>
 #include <fstream>
@@ -24,11 +24,6 @@ bool IsHttps(const std::string& url) {
         }
     }
     return true;
-}
-
-void StartCurl() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
@@ -73,7 +68,8 @@ std::optional<std::string> CaBundle(CURL* easy, const std::filesystem::path& ext
     }
     std::string bundle;
     char* system = nullptr;
-    if (curl_easy_getinfo(easy, CURLINFO_CAINFO, &system) == CURLE_OK && system != nullptr) {
+    if (CurlLibrary::Get()->easy_getinfo(easy, CURLINFO_CAINFO, &system) == CURLE_OK &&
+        system != nullptr) {
         bundle = ReadWhole(system).value_or("");
     }
     bundle += "\n" + *added;
@@ -82,7 +78,7 @@ std::optional<std::string> CaBundle(CURL* easy, const std::filesystem::path& ext
 
 std::string Describe(CURLcode code, const char* details, long status, bool tooLong,
                      std::size_t maxBytes) {
-    std::string what = details[0] != '\0' ? details : curl_easy_strerror(code);
+    std::string what = details[0] != '\0' ? details : CurlLibrary::Get()->easy_strerror(code);
     switch (code) {
     case CURLE_WRITE_ERROR:
         if (tooLong) {
@@ -115,8 +111,13 @@ std::unique_ptr<HttpsGet> HttpsGet::Start(std::string url, HttpsGetOptions optio
         request->Finish(Status::Failed);
         return request;
     }
-    StartCurl();
-    request->multi_ = curl_multi_init();
+    const CurlLibrary* curl = CurlLibrary::Get();
+    if (curl == nullptr) {
+        request->error_ = "libcurl cannot be loaded";
+        request->Finish(Status::Failed);
+        return request;
+    }
+    request->multi_ = curl->multi_init();
     if (request->multi_ == nullptr) {
         request->error_ = "libcurl does not start";
         request->Finish(Status::Failed);
@@ -134,7 +135,7 @@ HttpsGet::~HttpsGet() {
     {
         const std::lock_guard lock(multiMutex_);
         if (multi_ != nullptr) {
-            curl_multi_wakeup(static_cast<CURLM*>(multi_));
+            CurlLibrary::Get()->multi_wakeup(static_cast<CURLM*>(multi_));
         }
     }
     if (worker_.joinable()) {
@@ -154,57 +155,59 @@ void HttpsGet::Run() {
     {
         // The connection and its TLS state go here, not on the thread that destroys this.
         const std::lock_guard lock(multiMutex_);
-        curl_multi_cleanup(static_cast<CURLM*>(multi_));
+        CurlLibrary::Get()->multi_cleanup(static_cast<CURLM*>(multi_));
         multi_ = nullptr;
     }
     Finish(status);
 }
 
 HttpsGet::Status HttpsGet::Transfer() {
+    // Only started once the library is loaded (Start).
+    const CurlLibrary& curl = *CurlLibrary::Get();
     CURLM* multi = static_cast<CURLM*>(multi_);
-    CURL* easy = curl_easy_init();
+    CURL* easy = curl.easy_init();
     if (easy == nullptr) {
         error_ = "libcurl does not start";
         return Status::Failed;
     }
     char details[CURL_ERROR_SIZE] = {};
     BodySink sink{&body_, options_.maxBodyBytes};
-    curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(options_.maxRedirects));
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, options_.totalTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, details);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &BodySink::Write);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
+    curl.easy_setopt(easy, CURLOPT_URL, url_.c_str());
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+    curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(options_.maxRedirects));
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
+    curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, options_.totalTimeoutMs);
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, details);
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &BodySink::Write);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
 
     std::string bundle;
     if (!options_.extraCaFile.empty()) {
         std::optional<std::string> built = CaBundle(easy, options_.extraCaFile, error_);
         if (!built) {
-            curl_easy_cleanup(easy);
+            curl.easy_cleanup(easy);
             return Status::Failed;
         }
         bundle = std::move(*built);
         curl_blob blob{bundle.data(), bundle.size(), CURL_BLOB_COPY};
-        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+        curl.easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
     }
 
-    curl_multi_add_handle(multi, easy);
+    curl.multi_add_handle(multi, easy);
     int running = 1;
     CURLMcode multiError = CURLM_OK;
     while (running != 0 && !cancelled_.load()) {
-        multiError = curl_multi_perform(multi, &running);
+        multiError = curl.multi_perform(multi, &running);
         if (multiError != CURLM_OK || running == 0) {
             break;
         }
         // Wakes early for the socket, libcurl's own timers, or the destructor.
-        multiError = curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        multiError = curl.multi_poll(multi, nullptr, 0, 1000, nullptr);
         if (multiError != CURLM_OK) {
             break;
         }
@@ -212,18 +215,18 @@ HttpsGet::Status HttpsGet::Transfer() {
 
     std::optional<CURLcode> result;
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+    while (CURLMsg* message = curl.multi_info_read(multi, &queued)) {
         if (message->msg == CURLMSG_DONE && message->easy_handle == easy) {
             result = message->data.result;
         }
     }
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &httpStatus_);
+    curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &httpStatus_);
 
     Status status = Status::Failed;
     if (cancelled_.load() && !result) {
         error_ = "cancelled";
     } else if (multiError != CURLM_OK) {
-        error_ = curl_multi_strerror(multiError);
+        error_ = curl.multi_strerror(multiError);
     } else if (!result) {
         error_ = "the transfer ended without a result";
     } else if (*result != CURLE_OK) {
@@ -233,8 +236,8 @@ HttpsGet::Status HttpsGet::Transfer() {
     } else {
         status = Status::Succeeded;
     }
-    curl_multi_remove_handle(multi, easy);
-    curl_easy_cleanup(easy);
+    curl.multi_remove_handle(multi, easy);
+    curl.easy_cleanup(easy);
     return status;
 }
 
