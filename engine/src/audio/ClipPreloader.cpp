@@ -29,7 +29,21 @@ void ClipPreloader::Add(std::vector<File> files) {
 
 std::optional<std::shared_ptr<const AudioClip>> ClipPreloader::Take(const std::string& key) {
     std::unique_lock lock(mutex_);
-    finished_.wait(lock, [&] { return current_ != key; });
+    // While the thread decodes this one, the caller decodes the next queued one rather than
+    // wait: a scene that asks for its clips in the order they were queued would otherwise wait
+    // for each in turn.
+    while (current_ == key) {
+        if (queue_.empty()) {
+            finished_.wait(lock, [&] { return current_ != key; });
+            break;
+        }
+        File other = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        std::shared_ptr<const AudioClip> clip = AudioDecoder::DecodeFile(other.path.string());
+        lock.lock();
+        done_[other.key] = std::move(clip);
+    }
     if (auto it = done_.find(key); it != done_.end()) {
         auto clip = std::move(it->second);
         done_.erase(it);

@@ -34,9 +34,9 @@ public:
 
     // Queues these after what is queued already.
     void Add(std::vector<File> files);
-    // The clip of `key` when it was queued: taken when decoded, waited for when under way,
-    // decoded here and now when still queued (a clip that does not decode gives null). None
-    // when it was never queued or has been taken.
+    // The clip of `key` when it was queued: taken when decoded, waited for when under way (the
+    // caller decoding queued ones meanwhile), decoded here and now when still queued (a clip
+    // that does not decode gives null). None when it was never queued or has been taken.
     std::optional<std::shared_ptr<const AudioClip>> Take(const std::string& key);
     // Every queued clip is decoded (for tests).
     bool Idle();
