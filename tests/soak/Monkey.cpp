@@ -1,6 +1,7 @@
 #include "soak/Monkey.h"
 
 #include "core/Constants.h"
+#include "core/Prefs.h"
 #include "core/QwPrefs.h"
 #include "core/SaveFilePair.h"
 #include "input/Inputs.h"
@@ -427,6 +428,12 @@ void Monkey::CheckSave(const std::string& when) {
     const std::filesystem::path folder =
         engine::Platform::DataFolder() / QwPrefs::SAVES_FOLDER_NAME;
     ++report_.saveChecks;
+    // The game's store writes on a thread of its own: the pair is read once the writes handed
+    // to it are on disk, as the game itself reads it (reading beside a write in progress sees
+    // the new save with the old checksum, and finishing its rename would race the writer).
+    if (auto* store = dynamic_cast<QwPrefs*>(&Prefs::Instance())) {
+        store->Flush();
+    }
     auto& files = engine::LocalFileSystem::Instance();
     if (!files.Exists(folder / QwPrefs::SAVE_FILE_NAME)) {
         // Only the first scene runs before the game's first save.
