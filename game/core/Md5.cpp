@@ -1,103 +1,31 @@
+// The low-level digest is marked deprecated in OpenSSL 3 in favour of EVP, whose provider tables
+// are what this class avoids; it is the same code and stays in the library.
+#define OPENSSL_SUPPRESS_DEPRECATED
+
 #include "core/Md5.h"
 
-#include <algorithm>
-#include <cstring>
+#include <openssl/md5.h>
 
 namespace doorsworth {
 
 namespace {
-
-// Per-round shift amounts and the sine-derived constants of RFC 1321.
-constexpr std::uint32_t SHIFT[64] = {7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
-                                     5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20,
-                                     4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
-                                     6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
-constexpr std::uint32_t K[64] = {
-    0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a, 0xa8304613, 0xfd469501,
-    0x698098d8, 0x8b44f7af, 0xffff5bb1, 0x895cd7be, 0x6b901122, 0xfd987193, 0xa679438e, 0x49b40821,
-    0xf61e2562, 0xc040b340, 0x265e5a51, 0xe9b6c7aa, 0xd62f105d, 0x02441453, 0xd8a1e681, 0xe7d3fbc8,
-    0x21e1cde6, 0xc33707d6, 0xf4d50d87, 0x455a14ed, 0xa9e3e905, 0xfcefa3f8, 0x676f02d9, 0x8d2a4c8a,
-    0xfffa3942, 0x8771f681, 0x6d9d6122, 0xfde5380c, 0xa4beea44, 0x4bdecfa9, 0xf6bb4b60, 0xbebfbc70,
-    0x289b7ec6, 0xeaa127fa, 0xd4ef3085, 0x04881d05, 0xd9d4d039, 0xe6db99e5, 0x1fa27cf8, 0xc4ac5665,
-    0xf4292244, 0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1,
-    0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391};
-
-std::uint32_t RotateLeft(std::uint32_t x, std::uint32_t n) {
-    return (x << n) | (x >> (32 - n));
+MD5_CTX& Context(std::array<unsigned char, 128>& storage) {
+    static_assert(sizeof(MD5_CTX) <= 128, "MD5_CTX fits its storage");
+    return *reinterpret_cast<MD5_CTX*>(storage.data());
 }
-
 } // namespace
 
-void Md5::Block(const std::uint8_t* block) {
-    std::uint32_t m[16];
-    for (int i = 0; i < 16; ++i)
-        m[i] = static_cast<std::uint32_t>(block[i * 4]) |
-               static_cast<std::uint32_t>(block[i * 4 + 1]) << 8 |
-               static_cast<std::uint32_t>(block[i * 4 + 2]) << 16 |
-               static_cast<std::uint32_t>(block[i * 4 + 3]) << 24;
-    std::uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3];
-    for (int i = 0; i < 64; ++i) {
-        std::uint32_t f = 0;
-        int g = 0;
-        if (i < 16) {
-            f = (b & c) | (~b & d);
-            g = i;
-        } else if (i < 32) {
-            f = (d & b) | (~d & c);
-            g = (5 * i + 1) % 16;
-        } else if (i < 48) {
-            f = b ^ c ^ d;
-            g = (3 * i + 5) % 16;
-        } else {
-            f = c ^ (b | ~d);
-            g = (7 * i) % 16;
-        }
-        const std::uint32_t next = b + RotateLeft(a + f + K[i] + m[g], SHIFT[i]);
-        a = d;
-        d = c;
-        c = b;
-        b = next;
-    }
-    state_[0] += a;
-    state_[1] += b;
-    state_[2] += c;
-    state_[3] += d;
+Md5::Md5() {
+    MD5_Init(&Context(context_));
 }
 
 void Md5::Update(std::string_view bytes) {
-    auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    std::size_t left = bytes.size();
-    std::size_t held = static_cast<std::size_t>(length_ % 64);
-    length_ += left;
-    if (held > 0) {
-        const std::size_t take = std::min(left, 64 - held);
-        std::memcpy(buffer_ + held, p, take);
-        held += take;
-        p += take;
-        left -= take;
-        if (held < 64)
-            return;
-        Block(buffer_);
-    }
-    for (; left >= 64; p += 64, left -= 64)
-        Block(p);
-    if (left > 0)
-        std::memcpy(buffer_, p, left);
+    MD5_Update(&Context(context_), bytes.data(), bytes.size());
 }
 
 std::array<std::uint8_t, 16> Md5::Finish() {
-    const std::uint64_t bits = length_ * 8;
-    // A one bit, zeros up to 56 bytes into a block, then the length in bits, little-endian.
-    const std::size_t held = static_cast<std::size_t>(length_ % 64);
-    const std::size_t pad = held < 56 ? 56 - held : 120 - held;
-    std::uint8_t tail[72] = {0x80};
-    for (int i = 0; i < 8; ++i)
-        tail[pad + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bits >> (8 * i));
-    Update(std::string_view(reinterpret_cast<const char*>(tail), pad + 8));
     std::array<std::uint8_t, 16> digest{};
-    for (int i = 0; i < 16; ++i)
-        digest[static_cast<std::size_t>(i)] =
-            static_cast<std::uint8_t>(state_[i / 4] >> (8 * (i % 4)));
+    MD5_Final(digest.data(), &Context(context_));
     return digest;
 }
 
