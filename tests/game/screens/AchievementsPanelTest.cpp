@@ -30,15 +30,6 @@ using engine::Key;
 // The achievements panel of the shipped main menu over the local social service.
 class AchievementsPanelTest : public testing::RoadFixture {
 protected:
-    static engine::GameObject* Canvas(const std::string& path) {
-        engine::GameObject* canvas = engine::GameObject::Find("Canvas");
-        return canvas != nullptr ? canvas->FindChild(path) : nullptr;
-    }
-    static std::string TextOf(const std::string& path) {
-        engine::GameObject* object = Canvas(path);
-        auto* text = object != nullptr ? object->GetComponent<engine::Text>() : nullptr;
-        return text != nullptr ? text->text : "(no text at " + path + ")";
-    }
     static std::string IconOf(int entry) {
         engine::GameObject* icon =
             Canvas("AchievementsPanel/Panel/Entries/Entry" + std::to_string(entry) + "/Icon");

@@ -21,15 +21,6 @@ using engine::GamepadButton;
 // Screens of the shipped main menu worked by a gamepad alone: the d-pad, the stick, A and B.
 class PadAloneTest : public testing::RoadFixture {
 protected:
-    static engine::GameObject* Canvas(const std::string& path) {
-        engine::GameObject* canvas = engine::GameObject::Find("Canvas");
-        return canvas != nullptr ? canvas->FindChild(path) : nullptr;
-    }
-    static std::string TextOf(const std::string& path) {
-        engine::GameObject* object = Canvas(path);
-        auto* text = object != nullptr ? object->GetComponent<engine::Text>() : nullptr;
-        return text != nullptr ? text->text : "(no text at " + path + ")";
-    }
     static std::string CurrentName() {
         engine::GameObject* menu = Menus::Instance().CurrentMenu();
         return menu != nullptr ? menu->Name() : std::string("(none)");

@@ -9,6 +9,7 @@
 #include "ui/Menus.h"
 
 #include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/harness/Harness.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
 
 #include <memory>
 #include <string>
@@ -45,6 +47,17 @@ protected:
     }
 
     static engine::InputScript& Script() { return engine::InputSystem::Script(); }
+    // An object under the open canvas, by its path from the canvas; null when there is none.
+    static engine::GameObject* Canvas(const std::string& path) {
+        engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+        return canvas != nullptr ? canvas->FindChild(path) : nullptr;
+    }
+    // The text of the Text at `path` under the canvas, or a note that there is none.
+    static std::string TextOf(const std::string& path) {
+        engine::GameObject* object = Canvas(path);
+        auto* text = object != nullptr ? object->GetComponent<engine::Text>() : nullptr;
+        return text != nullptr ? text->text : "(no text at " + path + ")";
+    }
     static std::string Active() { return engine::SceneManager::ActiveSceneName(); }
     // The scene is open on its own (its loading screen gone).
     static bool Alone(const std::string& name) {
