@@ -8,7 +8,8 @@
 namespace doorsworth {
 
 // MD5 (RFC 1321), fed in pieces, by OpenSSL's digest itself rather than its provider layer: the
-// providers' set-up alone costs the game two megabytes for sixteen bytes of checksum. It guards
+// providers' set-up alone costs the game two megabytes for sixteen bytes of checksum (and the
+// digest is linked from the static library, see game/CMakeLists.txt). It guards
 // the save pair against damage, not against anyone: MD5 is no protection from a forger.
 class Md5 {
 public:
