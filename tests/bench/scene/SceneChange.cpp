@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -169,7 +170,7 @@ int main(int argc, char** argv) {
                 longestAt = frames;
             }
         }
-        const int minimumFrames = static_cast<int>(minimum * 60.0f + 0.5f);
+        const int minimumFrames = static_cast<int>(std::lround(minimum * 60.0f));
         std::printf("%s -> %s: loading display %d frames for a minimum of %d (%.2f s): %+d\n", from,
                     to.c_str(), shown, minimumFrames, minimum, shown - minimumFrames);
         std::printf(

@@ -376,7 +376,7 @@ TEST(SdlRendererTest, BlendingInPlaceMatchesSdlInEveryFourByteLayout) {
         for (int i = 0; i < W * H; ++i) {
             static_cast<Uint32*>(ours->pixels)[i] = 0x9E3779B9u * static_cast<Uint32>(i + 1);
         }
-        std::memcpy(sdls->pixels, ours->pixels, static_cast<std::size_t>(W * H * 4));
+        std::memcpy(sdls->pixels, ours->pixels, std::size_t{W} * H * 4);
         const SDL_Color color{200, 30, 140, 77};
         ASSERT_TRUE(sdl::BlendFillSurface(*ours, {1, 1, W - 2, H - 2}, color));
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdls);

@@ -242,7 +242,7 @@ TEST_F(TextureCacheTest, APreparedPictureIsCopiedInABandAFrameAndAtOnceWhenDrawn
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     const long long band =
-        static_cast<long long>(TextureCache::UPLOAD_BYTES_PER_FRAME / (1920 * 4));
+        static_cast<long long>(TextureCache::UPLOAD_BYTES_PER_FRAME / (std::size_t{1920} * 4));
     ASSERT_EQ(renderer_.RowsUploaded(), band);
     cache_.EndFrame();
     EXPECT_EQ(renderer_.RowsUploaded(), 2 * band);

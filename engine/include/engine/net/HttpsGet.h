@@ -17,7 +17,7 @@ struct HttpsGetOptions {
     // The whole transfer, redirects included.
     long totalTimeoutMs = 10000;
     // A longer body ends the transfer as failed; counted as the bytes arrive.
-    std::size_t maxBodyBytes = 64 * 1024;
+    std::size_t maxBodyBytes = std::size_t{64} * 1024;
     // A certificate authority file (PEM) trusted besides the system's; empty for none.
     std::filesystem::path extraCaFile;
     int maxRedirects = 5;
