@@ -146,11 +146,8 @@ std::vector<engine::TextureCache::Request> RoomView::RequestsFor(const Room& roo
     };
     const int layout = room.LayoutID();
     const auto picture = [&](const RoomResources::Sprites& list) { return entry(list, layout); };
-    engine::Color wallColor = engine::Color::White();
-    if (room.WallColorID() >= 0 &&
-        static_cast<std::size_t>(room.WallColorID()) < resources->WallColors.size()) {
-        wallColor = resources->WallColors[static_cast<std::size_t>(room.WallColorID())];
-    }
+    // White (a default colour) when the table has no such colour.
+    const engine::Color wallColor = entry(resources->WallColors, room.WallColorID());
     const auto ask = [&requests](const engine::Weak<engine::SpriteRenderer>& renderer,
                                  std::shared_ptr<const engine::Sprite> sprite, engine::Color tint) {
         if (renderer && sprite) {

@@ -24,6 +24,25 @@ std::size_t Bytes(PixelSize size) {
     return static_cast<std::size_t>(size.w) * static_cast<std::size_t>(size.h) * 4;
 }
 
+// Erases, of the entries `eligible` lets through, the one `before` puts first; its bytes, 0 when
+// none is eligible.
+template <class Entries, class Eligible, class Before>
+std::size_t EraseFirst(Entries& entries, Eligible eligible, Before before) {
+    decltype(&entries.begin()->second) firstList = nullptr;
+    std::size_t first = 0;
+    for (auto& [id, kept] : entries)
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            if (eligible(kept[i]) && (!firstList || before(kept[i], (*firstList)[first]))) {
+                firstList = &kept;
+                first = i;
+            }
+    if (!firstList)
+        return 0;
+    const std::size_t bytes = Bytes((*firstList)[first].size);
+    firstList->erase(firstList->begin() + static_cast<std::ptrdiff_t>(first));
+    return bytes;
+}
+
 } // namespace
 
 TextureCache::TextureCache(Renderer& renderer, ImageCodec& codec)
@@ -234,21 +253,14 @@ bool TextureCache::PreparedAll() const {
 }
 
 void TextureCache::RecycleIdle(PixelSize size) {
-    std::vector<Entry>* oldestList = nullptr;
-    std::size_t oldest = 0;
-    for (auto& [id, kept] : entries_)
-        for (std::size_t i = 0; i < kept.size(); ++i) {
-            const Entry& e = kept[i];
+    EraseFirst(
+        entries_,
+        [&](const Entry& e) {
             // Held elsewhere too (a draw under way, a caller's copy): not this one.
-            if (e.size == size && !e.prepared && e.lastUsed != frame_ &&
-                e.texture.use_count() == 1 &&
-                (!oldestList || e.lastUsed < (*oldestList)[oldest].lastUsed)) {
-                oldestList = &kept;
-                oldest = i;
-            }
-        }
-    if (oldestList)
-        oldestList->erase(oldestList->begin() + static_cast<std::ptrdiff_t>(oldest));
+            return e.size == size && !e.prepared && e.lastUsed != frame_ &&
+                   e.texture.use_count() == 1;
+        },
+        [](const Entry& a, const Entry& b) { return a.lastUsed < b.lastUsed; });
 }
 
 void TextureCache::StartUpload(Upload upload, std::optional<Bitmap> decoded) {
@@ -326,18 +338,10 @@ void TextureCache::EndFrame() {
         return aBytes != bBytes ? aBytes > bBytes : a.lastUsed < b.lastUsed;
     };
     while (unused > UNUSED_BYTES_BUDGET) {
-        std::vector<Entry>* firstList = nullptr;
-        std::size_t first = 0;
-        for (auto& [id, kept] : entries_)
-            for (std::size_t i = 0; i < kept.size(); ++i)
-                if (idle(kept[i]) && (!firstList || sooner(kept[i], (*firstList)[first]))) {
-                    firstList = &kept;
-                    first = i;
-                }
-        if (!firstList)
+        const std::size_t freed = EraseFirst(entries_, idle, sooner);
+        if (freed == 0)
             break;
-        unused -= Bytes((*firstList)[first].size);
-        firstList->erase(firstList->begin() + static_cast<std::ptrdiff_t>(first));
+        unused -= freed;
     }
     std::erase_if(entries_, [](const auto& entry) { return entry.second.empty(); });
 }
